@@ -1,0 +1,25 @@
+#include "core/EventCallback.h"
+
+EventCallback::EventCallback(Machine& owner, HostClock& hostClock)
+    : machine(owner),
+      hostCallback(owner.hostCallback),
+      hostData(owner.hostData),
+      ticksPer10ms(hostClock.frequency() / 100),
+      lastCount(hostClock.counter()),
+      clock(hostClock) {}
+
+void EventCallback::fire() {
+    const std::uint64_t now = clock.counter();
+    const std::uint64_t elapsed = now - lastCount;
+    // With no counter tick since the last firing there is no rate to measure:
+    // keep the period as it is.
+    if (elapsed != 0) {
+        // States that, at the rate just measured, take 10 ms of real time.
+        const std::uint64_t target = ticksPer10ms * period / elapsed;
+        // Halfway between old period and target, without overflowing the sum.
+        const std::uint64_t average = period / 2 + target / 2 + (period & target & 1);
+        period = average > maximumPeriod ? maximumPeriod : static_cast<std::uint32_t>(average);
+    }
+    if (hostCallback) hostCallback(&machine, hostData);
+    lastCount = now;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Event.h"
+#include "core/Machine.h"
+
+// The periodic event that runs the host's callback (the window-message pump)
+// and adapts its period so that it fires about every 10 ms of real time.
+class EventCallback final : public Event {
+public:
+    static constexpr std::uint32_t initialPeriod = 1000;
+    static constexpr std::uint32_t maximumPeriod = 1'000'000;
+
+    EventCallback(Machine& machine, HostClock& clock);
+
+    bool repeats() override { return true; }
+    std::uint32_t delay() override { return period; }
+    void fire() override;
+    const char* name() const override { return "EventCallback"; }
+    void release() override {}
+
+    Machine& machine;
+    HostCallback hostCallback;
+    void* hostData;
+    std::uint32_t period = initialPeriod;
+    std::uint64_t ticksPer10ms;
+    std::uint64_t lastCount;
+
+private:
+    HostClock& clock;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <list>
+
+class Event;
+
+// Pending events in ascending due time; among equal due times the most
+// recently inserted comes first. The queue never owns the events.
+class EventQueue {
+public:
+    struct Entry {
+        Event* event;
+        std::uint64_t due;
+    };
+
+    void insert(Event& event, std::uint64_t due);
+    // Removes the earliest entry that points to the event; false if none does.
+    bool remove(Event& event);
+    Entry takeEarliest();
+
+    bool empty() const { return entries.empty(); }
+    std::size_t size() const { return entries.size(); }
+    const std::list<Entry>& list() const { return entries; }
+
+private:
+    std::list<Entry> entries;
+};

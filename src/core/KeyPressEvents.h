@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Event.h"
+
+class Chip;
+
+// A key going down, due at once. Deletes itself once it has fired.
+class KeyPressDown final : public Event {
+public:
+    KeyPressDown(Chip& chip, int keyNumber) : chip(chip), keyNumber(keyNumber) {}
+    bool repeats() override { return false; }
+    std::uint32_t delay() override { return 0; }
+    void fire() override;
+    const char* name() const override { return "KeyPressDown"; }
+    void release() override { delete this; }
+
+private:
+    Chip& chip;
+    int keyNumber;
+};
+
+// A key coming up, due at once. Deletes itself once it has fired.
+class KeyPressUp final : public Event {
+public:
+    KeyPressUp(Chip& chip, int keyNumber) : chip(chip), keyNumber(keyNumber) {}
+    bool repeats() override { return false; }
+    std::uint32_t delay() override { return 0; }
+    void fire() override;
+    const char* name() const override { return "KeyPressUp"; }
+    void release() override { delete this; }
+
+private:
+    Chip& chip;
+    int keyNumber;
+};
+
+// A key held for a time: down at once, up `duration` x 8,000 states later.
+class KeyPressTimed final : public Event {
+public:
+    static constexpr std::uint32_t statesPerUnit = 8000;
+
+    KeyPressTimed(Chip& chip, int keyNumber, std::uint32_t duration)
+        : chip(chip), keyNumber(keyNumber), duration(duration) {}
+    bool repeats() override { return !released; }
+    std::uint32_t delay() override { return pressed && !released ? duration * statesPerUnit : 0; }
+    void fire() override;
+    const char* name() const override { return "KeyPressTimed"; }
+    void release() override { delete this; }
+
+private:
+    Chip& chip;
+    int keyNumber;
+    std::uint32_t duration;
+    bool pressed = false;
+    bool released = false;
+};

@@ -1,0 +1,93 @@
+#include "core/Machine.h"
+
+#include "core/EventCallback.h"
+#include "core/KeyPressEvents.h"
+
+Machine::Machine(HostCallback callback, void* data, HostClock& hostClock)
+    : hostCallback(callback),
+      hostData(data),
+      chip(*this),
+      addressSpace(chip),
+      disassembly(*this),
+      powerDown(chip),
+      clock(hostClock) {
+    chip.resetRegisters();
+    eventCallback = std::make_unique<EventCallback>(*this, clock);
+    schedule(*eventCallback);
+}
+
+// The queue's entries go with the queue; the events they point to belong to
+// others and are neither fired nor released.
+Machine::~Machine() = default;
+
+Machine* createMachine(HostCallback hostCallback, void* hostData) {
+    return new Machine(hostCallback, hostData);
+}
+
+void Machine::destroy() { delete this; }
+
+void Machine::reset() {
+    powerDown.clearPowerDown();
+    ccr = Ccr::I;
+    pc = addressSpace.readWord(0x0000);
+    pendingInterrupts = 0;
+}
+
+void Machine::run() {
+    std::uint64_t mark = machineTime;
+    running = true;
+    while (running) {
+        runSlice();
+        if (machineTime > mark) {
+            mark = machineTime + 160'000;
+            clock.sleepMilliseconds(20);
+        }
+    }
+}
+
+void Machine::stop() { running = false; }
+
+void Machine::pressKey(int keyNumber) { schedule(*new KeyPressDown(chip, keyNumber)); }
+
+void Machine::releaseKey(int keyNumber) { schedule(*new KeyPressUp(chip, keyNumber)); }
+
+void Machine::pressKeyFor(std::uint32_t duration, int keyNumber) {
+    schedule(*new KeyPressTimed(chip, keyNumber, duration));
+}
+
+bool Machine::loadRom(const std::uint8_t* data, std::uint32_t size) { return addressSpace.loadRom(data, size); }
+
+void Machine::readDisplay(std::uint8_t* buffer, std::uint32_t count) {
+    addressSpace.clearDisplayChanged();
+    const bool displayOn = chip.registers.LCR[5];
+    for (std::uint32_t i = 0; i < count; ++i)
+        buffer[i] = displayOn ? addressSpace.readByte(AddressSpace::displayStart + i) : 0;
+}
+
+bool Machine::displayChanged() { return addressSpace.displayChangedFlag(); }
+
+void Machine::readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i) buffer[i] = addressSpace.readByte(start + i);
+}
+
+void Machine::schedule(Event& event) { eventQueue.insert(event, machineTime + event.delay()); }
+
+void Machine::cancel(Event& event) { eventQueue.remove(event); }
+
+void Machine::runSlice() {
+    const EventQueue::Entry next = eventQueue.takeEarliest();
+    if (machineTime < next.due) {
+        sliceBudget = static_cast<std::uint32_t>(next.due - machineTime);
+        if (!powerDown.isHalted()) {
+            sliceStates = 0;
+            while (sliceStates < sliceBudget) executeInstruction();
+            machineTime += sliceStates;
+        }
+    }
+    serviceInterrupts();
+    next.event->fire();
+    if (next.event->repeats())
+        schedule(*next.event);
+    else
+        next.event->release();
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/Calculator.h"
+#include "core/EventQueue.h"
+#include "core/HostClock.h"
+#include "cpu/PowerDownController.h"
+#include "disasm/DisassemblyBuffer.h"
+#include "memory/AddressSpace.h"
+#include "memory/Chip.h"
+
+class Machine;
+class EventCallback;
+
+// Called on every firing of the EventCallback; the result is ignored.
+using HostCallback = int (*)(Machine* machine, void* hostData);
+
+// CCR bits.
+namespace Ccr {
+constexpr std::uint8_t I = 0x80;
+constexpr std::uint8_t H = 0x20;
+constexpr std::uint8_t N = 0x08;
+constexpr std::uint8_t Z = 0x04;
+constexpr std::uint8_t V = 0x02;
+constexpr std::uint8_t C = 0x01;
+}  // namespace Ccr
+
+// The whole emulated calculator: CPU state, chip, memory, power-down control,
+// event queue and run loop. One thread does everything.
+class Machine final : public Calculator {
+public:
+    explicit Machine(HostCallback hostCallback = nullptr, void* hostData = nullptr,
+                     HostClock& clock = steadyHostClock());
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // Calculator
+    void destroy() override;
+    void reset() override;
+    void run() override;
+    void stop() override;
+    void pressKey(int keyNumber) override;
+    void releaseKey(int keyNumber) override;
+    void pressKeyFor(std::uint32_t duration, int keyNumber) override;
+    bool loadRom(const std::uint8_t* data, std::uint32_t size) override;
+    void readDisplay(std::uint8_t* buffer, std::uint32_t count) override;
+    bool displayChanged() override;
+    void readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) override;
+
+    virtual ~Machine();
+
+    // Run loop (EventQueue and slices).
+    void schedule(Event& event);
+    void cancel(Event& event);
+    void endSlice() { sliceBudget = 0; }
+    void runSlice();
+
+    // Interrupt controller.
+    void requestInterrupt(int vector);
+    void raiseIrq(int pin);
+    bool interruptEnabled(int vector) const;
+    void serviceInterrupts();
+
+    // CPU: fetch the word at PC and run its handler.
+    void executeInstruction();
+
+    // Word register n is the byte pair n (high) and n + 8 (low).
+    std::uint16_t wordRegister(int n) const {
+        n &= 7;
+        return static_cast<std::uint16_t>(registers[n] << 8 | registers[n + 8]);
+    }
+    void setWordRegister(int n, std::uint16_t value) {
+        n &= 7;
+        registers[n] = static_cast<std::uint8_t>(value >> 8);
+        registers[n + 8] = static_cast<std::uint8_t>(value);
+    }
+
+    HostCallback hostCallback;
+    void* hostData;
+    bool running = false;
+    std::uint64_t machineTime = 0;
+    EventQueue eventQueue;
+    Chip chip;
+    AddressSpace addressSpace;
+    DisassemblyBuffer disassembly;
+    PowerDownController powerDown;
+    std::uint32_t sliceBudget = 0;
+    std::uint32_t pendingInterrupts = 0;
+    std::uint16_t pc = 0;
+    std::array<std::uint8_t, 16> registers{};  // R0H..R7H, then R0L..R7L
+    std::uint8_t ccr = Ccr::I;
+    std::uint32_t sliceStates = 0;
+
+    HostClock& clock;
+
+private:
+    void acceptInterrupt(int vector);
+
+    std::unique_ptr<EventCallback> eventCallback;
+};
+
+Machine* createMachine(HostCallback hostCallback, void* hostData);

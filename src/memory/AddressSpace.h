@@ -1,0 +1,39 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+class Chip;
+
+// The 64 KiB the CPU sees. Byte accesses to the register area go to the
+// chip's register file; word accesses always reach plain memory.
+class AddressSpace {
+public:
+    static constexpr std::uint32_t romSize = 0xEE00;
+    static constexpr std::uint16_t displayStart = 0xF740;
+    static constexpr std::uint16_t registerStart = 0xFF90;
+
+    explicit AddressSpace(Chip& chip);
+
+    std::uint8_t readByte(std::uint32_t address);
+    void writeByte(std::uint32_t address, std::uint8_t value);
+    std::uint16_t readWord(std::uint32_t address) const;
+    void writeWord(std::uint32_t address, std::uint16_t value);
+
+    // Copies the image to 0x0000 and fills the rest of the ROM area with
+    // 0x55; refuses (and changes nothing) if the image is larger than the ROM.
+    bool loadRom(const std::uint8_t* data, std::uint32_t size);
+
+    bool displayChangedFlag() const { return displayChanged; }
+    void clearDisplayChanged() { displayChanged = false; }
+
+    // Line flags, one byte per 16-byte line.
+    static constexpr std::uint8_t registerLine = 0x01;
+    static constexpr std::uint8_t displayLine = 0x02;
+    std::uint8_t lineFlag(std::uint16_t address) const { return lineFlags[address >> 4]; }
+
+private:
+    Chip& chip;
+    std::array<std::uint8_t, 0x10000> memory{};
+    std::array<std::uint8_t, 0x1000> lineFlags{};
+    bool displayChanged = false;
+};
