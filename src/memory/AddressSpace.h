@@ -14,10 +14,34 @@ public:
 
     explicit AddressSpace(Chip& chip);
 
-    std::uint8_t readByte(std::uint32_t address);
-    void writeByte(std::uint32_t address, std::uint8_t value);
-    std::uint16_t readWord(std::uint32_t address) const;
-    void writeWord(std::uint32_t address, std::uint16_t value);
+    // Every instruction passes through these, so they are inline: one look
+    // at the line's flag byte, then the array.
+    std::uint8_t readByte(std::uint32_t address) {
+        address &= 0xFFFF;
+        if (lineFlags[address >> 4] & registerLine) return readRegister(address);
+        return memory[address];
+    }
+    void writeByte(std::uint32_t address, std::uint8_t value) {
+        address &= 0xFFFF;
+        const std::uint8_t flags = lineFlags[address >> 4];
+        if (flags & registerLine) {
+            writeRegister(address, value);  // the backing byte stays as it is
+            return;
+        }
+        // Set on every write, also one that stores the value already there.
+        if (flags & displayLine) displayChanged = true;
+        memory[address] = value;
+    }
+    std::uint16_t readWord(std::uint32_t address) const {
+        address &= 0xFFFE;
+        return static_cast<std::uint16_t>(memory[address] << 8 | memory[address | 1]);
+    }
+    void writeWord(std::uint32_t address, std::uint16_t value) {
+        address &= 0xFFFE;
+        if (lineFlags[address >> 4] & displayLine) displayChanged = true;
+        memory[address] = static_cast<std::uint8_t>(value >> 8);
+        memory[address | 1] = static_cast<std::uint8_t>(value);
+    }
 
     // Copies the image to 0x0000 and fills the rest of the ROM area with
     // 0x55; refuses (and changes nothing) if the image is larger than the ROM.
@@ -32,6 +56,9 @@ public:
     std::uint8_t lineFlag(std::uint16_t address) const { return lineFlags[address >> 4]; }
 
 private:
+    std::uint8_t readRegister(std::uint32_t address);
+    void writeRegister(std::uint32_t address, std::uint8_t value);
+
     Chip& chip;
     std::array<std::uint8_t, 0x10000> memory{};
     std::array<std::uint8_t, 0x1000> lineFlags{};
