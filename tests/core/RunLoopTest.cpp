@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/EventCallback.h"
+
+namespace {
+
+class RunLoopTest : public ::testing::Test {
+protected:
+    FakeClock clock;
+    std::unique_ptr<Machine> machine = makeMachine(clock);
+    std::vector<std::string> log;
+
+    std::uint64_t dueOf(const char* name) const {
+        for (const auto& entry : machine->eventQueue.list())
+            if (std::string(entry.event->name()) == name) return entry.due;
+        ADD_FAILURE() << name << " is not queued";
+        return 0;
+    }
+};
+
+// Memory starts as zeros, and the word 0x0000 is a 2-state NOP: a fresh
+// machine executes NOPs from address 0.
+
+TEST_F(RunLoopTest, AFreshMachineHasOnlyTheEventCallbackQueuedAt1000) {
+    ASSERT_EQ(machine->eventQueue.size(), 1u);
+    EXPECT_STREQ(machine->eventQueue.list().front().event->name(), "EventCallback");
+    EXPECT_EQ(machine->eventQueue.list().front().due, 1000u);
+    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->ccr, 0x80);
+    EXPECT_EQ(machine->pc, 0);
+    for (std::uint8_t reg : machine->registers) EXPECT_EQ(reg, 0);
+}
+
+TEST_F(RunLoopTest, TheFirstSliceRunsUpToTheEventCallback) {
+    machine->runSlice();
+    EXPECT_EQ(machine->machineTime, 1000u);
+    EXPECT_EQ(machine->pc, 1000);  // 500 NOPs
+}
+
+TEST_F(RunLoopTest, EventsDueAtTheSameTimeFireNewestFirst) {
+    ScriptedEvent first("first", 0, log), second("second", 0, log);
+    machine->schedule(first);
+    machine->schedule(second);
+    machine->runSlice();
+    machine->runSlice();
+    EXPECT_EQ(log, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(first.releases, 1);
+}
+
+TEST_F(RunLoopTest, ASliceWhoseEventIsDueNowExecutesNothing) {
+    ScriptedEvent now("now", 0, log);
+    machine->schedule(now);
+    machine->runSlice();
+    EXPECT_EQ(log, std::vector<std::string>{"now"});
+    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->pc, 0);
+}
+
+TEST_F(RunLoopTest, AZeroDelayEventScheduledWhileFiringComesBeforeEverythingQueued) {
+    ScriptedEvent queued("queued", 100, log), firing("firing", 100, log), immediate("immediate", 0, log);
+    machine->schedule(queued);
+    machine->schedule(firing);
+    firing.onFire = [&] { machine->schedule(immediate); };
+    machine->runSlice();
+    const std::uint16_t pcAfterFiring = machine->pc;
+    machine->runSlice();
+    machine->runSlice();
+    EXPECT_EQ(log, (std::vector<std::string>{"firing", "immediate", "queued"}));
+    EXPECT_EQ(machine->machineTime, 100u);
+    EXPECT_EQ(machine->pc, pcAfterFiring);
+}
+
+TEST_F(RunLoopTest, WhileHaltedTimeStandsStillAndARepeatingEventComesFirstAgain) {
+    machine->powerDown.powerMode = PowerMode::SleepHigh;
+    ScriptedEvent ticker("ticker", 50, log), other("other", 50, log);
+    machine->schedule(other);
+    machine->schedule(ticker);
+    ticker.repeatCount = 5;
+    for (int slice = 0; slice < 3; ++slice) machine->runSlice();
+    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->pc, 0);
+    // ticker fires, is rescheduled at the same unchanged due time as newest,
+    // and so comes before "other" again.
+    EXPECT_EQ(log, (std::vector<std::string>{"ticker", "ticker", "ticker"}));
+}
+
+TEST_F(RunLoopTest, RepeatingEventsAreRescheduledFromTheTimeTheyFired) {
+    ScriptedEvent ticker("ticker", 300, log);
+    ticker.repeatCount = 1;
+    machine->schedule(ticker);
+    machine->runSlice();
+    EXPECT_EQ(machine->machineTime, 300u);
+    EXPECT_EQ(dueOf("ticker"), 600u);
+}
+
+struct PeriodCase {
+    std::uint64_t elapsedTicks;  // host ticks between construction and the first firing
+    std::uint32_t expectedPeriod;
+};
+
+class EventCallbackPeriod : public ::testing::TestWithParam<PeriodCase> {};
+
+// The fake clock gives 1,000 ticks per 10 ms, so a firing after e ticks
+// measures 1000 x 1000 / e states per 10 ms, and the period moves halfway there.
+TEST_P(EventCallbackPeriod, MovesHalfwayTowardsTenMillisecondsOfStates) {
+    FakeClock clock;
+    auto machine = makeMachine(clock);
+    clock.now = GetParam().elapsedTicks;
+    machine->runSlice();
+    EXPECT_EQ(machine->eventQueue.list().front().due, 1000u + GetParam().expectedPeriod);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventCallbackPeriod,
+                         ::testing::Values(PeriodCase{1000, 1000},  // exactly real time
+                                           PeriodCase{500, 1500},   // host twice as fast
+                                           PeriodCase{4000, 625},   // host four times slower
+                                           PeriodCase{0, 1000}));   // no tick elapsed: unchanged
+
+TEST(EventCallback, PeriodNeverExceedsOneMillionStates) {
+    FakeClock clock;
+    auto machine = makeMachine(clock);
+    EventCallback callback(*machine, clock);
+    for (int firing = 0; firing < 4; ++firing) {
+        clock.now += 1;
+        callback.fire();
+        EXPECT_LE(callback.period, EventCallback::maximumPeriod);
+    }
+    EXPECT_EQ(callback.period, EventCallback::maximumPeriod);
+}
+
+struct CallbackRecord {
+    int calls = 0;
+    Machine* seen = nullptr;
+    int stopAfter = 0;
+};
+
+int recordCall(Machine* machine, void* data) {
+    auto* record = static_cast<CallbackRecord*>(data);
+    ++record->calls;
+    record->seen = machine;
+    if (record->calls == record->stopAfter) machine->stop();
+    return 0;
+}
+
+TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
+    FakeClock clock;
+    CallbackRecord record;
+    record.stopAfter = 3;
+    auto machine = makeMachine(clock, recordCall, &record);
+    std::vector<std::string> log;
+    ScriptedEvent late("late", 1'000'000, log);
+    machine->schedule(late);
+
+    machine->run();
+
+    EXPECT_EQ(record.calls, 3);
+    EXPECT_EQ(record.seen, machine.get());
+    EXPECT_FALSE(machine->running);
+    // Each firing had no tick elapsed, so the period stayed 1000.
+    EXPECT_EQ(machine->machineTime, 3000u);
+    // The slice that called stop() completed: the callback is queued again.
+    EXPECT_EQ(machine->eventQueue.list().front().due, 4000u);
+    // 1000 > 0 after the first slice: one sleep; the next mark is 161,000 ahead.
+    EXPECT_EQ(clock.sleeps, std::vector<unsigned>{20});
+}
+
+}  // namespace
