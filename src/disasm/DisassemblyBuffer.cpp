@@ -1,7 +1,36 @@
 #include "disasm/DisassemblyBuffer.h"
 
-#include "core/Machine.h"
+#include <algorithm>
+#include <span>
+#include <string>
 
-// STUB: to be completed.
+#include "core/Machine.h"
+#include "disasm/FormatHandlers.h"
+
 DisassemblyBuffer::DisassemblyBuffer(Machine& owner) : machine(owner) {}
-void DisassemblyBuffer::formatInstruction() {}
+
+void DisassemblyBuffer::formatInstruction() {
+    const std::uint16_t word = machine.addressSpace.readWord(disasmAddress);
+    formatHandlers[word >> 8](*this, word);
+}
+
+void DisassemblyBuffer::appendFormatted(std::string_view pattern,
+                                        std::initializer_list<FormatArgument> arguments) {
+    const std::string expanded =
+        expandTemplate(pattern, std::span(arguments.begin(), arguments.size()));
+    // One character stays reserved for the terminating zero.
+    const std::size_t room = textCapacity - 1 - textLength;
+    const std::size_t count = std::min(expanded.size(), room);
+    std::copy_n(expanded.data(), count, text + textLength);
+    textLength += static_cast<std::uint32_t>(count);
+    text[textLength] = '\0';
+}
+
+std::uint16_t DisassemblyBuffer::secondWord() const {
+    return machine.addressSpace.readWord(static_cast<std::uint16_t>(disasmAddress + 2));
+}
+
+void DisassemblyBuffer::advance(std::uint16_t length, std::uint32_t states) {
+    disasmAddress = static_cast<std::uint16_t>(disasmAddress + length);
+    stateTotal += states;
+}
