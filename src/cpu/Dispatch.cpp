@@ -1,7 +1,9 @@
 #include "core/Machine.h"
+#include "cpu/InstructionHandlers.h"
 
-// STUB: every opcode is a 2-state NOP until the instruction set is in.
+// One table lookup on the opcode byte; the handler decodes the rest. The
+// fetch reads raw memory, also in the register area.
 void Machine::executeInstruction() {
-    pc = static_cast<std::uint16_t>(pc + 2);
-    sliceStates += 2;
+    const std::uint16_t firstWord = addressSpace.readWord(pc);
+    cpu::opcodeHandlers[firstWord >> 8](*this, firstWord);
 }

@@ -1,0 +1,169 @@
+// Addition, subtraction, comparison, increment and decrement, multiply and
+// divide. Byte forms address the byte register by its 4-bit field, word
+// forms the word register by the low three bits of theirs.
+#include "core/Machine.h"
+#include "cpu/Flags.h"
+#include "cpu/InstructionFields.h"
+#include "cpu/InstructionHandlers.h"
+
+namespace cpu {
+namespace {
+
+unsigned carryIn(const Machine& m) { return m.ccr & Ccr::C; }
+
+void addByte(Machine& m, unsigned rd, std::uint8_t source) {
+    const std::uint8_t d = m.registers[rd];
+    m.registers[rd] = static_cast<std::uint8_t>(d + source);
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, addFlags8(d, source));
+}
+
+void addByteWithCarry(Machine& m, unsigned rd, std::uint8_t source) {
+    const std::uint8_t d = m.registers[rd];
+    const unsigned carry = carryIn(m);
+    m.registers[rd] = static_cast<std::uint8_t>(d + source + carry);
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, stickyZero(addFlags8(d, source, carry), m.ccr));
+}
+
+void subtractByteWithBorrow(Machine& m, unsigned rd, std::uint8_t source) {
+    const std::uint8_t d = m.registers[rd];
+    const unsigned borrow = carryIn(m);
+    m.registers[rd] = static_cast<std::uint8_t>(d - source - borrow);
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, stickyZero(subFlags8(d, source, borrow), m.ccr));
+}
+
+void compareByte(Machine& m, unsigned rd, std::uint8_t source) {
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags8(m.registers[rd], source));
+}
+
+// ADDS and SUBS add or subtract 1 (bit 7 clear) or 2 (bit 7 set), no flags.
+std::uint16_t addsAmount(std::uint16_t w) { return dirBit(w) ? 2 : 1; }
+
+}  // namespace
+
+void addB_reg_reg(Machine& m, std::uint16_t w) {
+    addByte(m, loField(w), m.registers[hiField(w)]);
+    advance(m, 2, 2);
+}
+
+void addB_imm_reg(Machine& m, std::uint16_t w) {
+    addByte(m, opField(w), secondByte(w));
+    advance(m, 2, 2);
+}
+
+void addW_reg_reg(Machine& m, std::uint16_t w) {
+    const std::uint16_t d = m.wordRegister(loField(w));
+    const std::uint16_t s = m.wordRegister(hiField(w));
+    m.setWordRegister(loField(w), static_cast<std::uint16_t>(d + s));
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, addFlags16(d, s));
+    advance(m, 2, 2);
+}
+
+void addxB_reg_reg(Machine& m, std::uint16_t w) {
+    addByteWithCarry(m, loField(w), m.registers[hiField(w)]);
+    advance(m, 2, 2);
+}
+
+void addxB_imm_reg(Machine& m, std::uint16_t w) {
+    addByteWithCarry(m, opField(w), secondByte(w));
+    advance(m, 2, 2);
+}
+
+// V is the only overflow INC can have: 0x7F to 0x80. H and C are kept.
+void incB_reg(Machine& m, std::uint16_t w) {
+    std::uint8_t& rd = m.registers[loField(w)];
+    const std::uint8_t before = rd;
+    rd = static_cast<std::uint8_t>(before + 1);
+    m.ccr = mergeFlags(m.ccr, nzvFlags, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x7F, Ccr::V)));
+    advance(m, 2, 2);
+}
+
+void adds_imm_reg(Machine& m, std::uint16_t w) {
+    const unsigned rd = loField(w);
+    m.setWordRegister(rd, static_cast<std::uint16_t>(m.wordRegister(rd) + addsAmount(w)));
+    advance(m, 2, 2);
+}
+
+void subB_reg_reg(Machine& m, std::uint16_t w) {
+    const unsigned rd = loField(w);
+    const std::uint8_t d = m.registers[rd];
+    const std::uint8_t s = m.registers[hiField(w)];
+    m.registers[rd] = static_cast<std::uint8_t>(d - s);
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags8(d, s));
+    advance(m, 2, 2);
+}
+
+void subW_reg_reg(Machine& m, std::uint16_t w) {
+    const std::uint16_t d = m.wordRegister(loField(w));
+    const std::uint16_t s = m.wordRegister(hiField(w));
+    m.setWordRegister(loField(w), static_cast<std::uint16_t>(d - s));
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags16(d, s));
+    advance(m, 2, 2);
+}
+
+void subxB_reg_reg(Machine& m, std::uint16_t w) {
+    subtractByteWithBorrow(m, loField(w), m.registers[hiField(w)]);
+    advance(m, 2, 2);
+}
+
+void subxB_imm_reg(Machine& m, std::uint16_t w) {
+    subtractByteWithBorrow(m, opField(w), secondByte(w));
+    advance(m, 2, 2);
+}
+
+// V is the only overflow DEC can have: 0x80 to 0x7F. H and C are kept.
+void decB_reg(Machine& m, std::uint16_t w) {
+    std::uint8_t& rd = m.registers[loField(w)];
+    const std::uint8_t before = rd;
+    rd = static_cast<std::uint8_t>(before - 1);
+    m.ccr = mergeFlags(m.ccr, nzvFlags, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x80, Ccr::V)));
+    advance(m, 2, 2);
+}
+
+void subs_imm_reg(Machine& m, std::uint16_t w) {
+    const unsigned rd = loField(w);
+    m.setWordRegister(rd, static_cast<std::uint16_t>(m.wordRegister(rd) - addsAmount(w)));
+    advance(m, 2, 2);
+}
+
+void cmpB_reg_reg(Machine& m, std::uint16_t w) {
+    compareByte(m, loField(w), m.registers[hiField(w)]);
+    advance(m, 2, 2);
+}
+
+void cmpB_imm_reg(Machine& m, std::uint16_t w) {
+    compareByte(m, opField(w), secondByte(w));
+    advance(m, 2, 2);
+}
+
+void cmpW_reg_reg(Machine& m, std::uint16_t w) {
+    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags16(m.wordRegister(loField(w)), m.wordRegister(hiField(w))));
+    advance(m, 2, 2);
+}
+
+// Rd (word) := RdL x Rs (byte), unsigned; no flag changes.
+void mulxu_reg_reg(Machine& m, std::uint16_t w) {
+    const unsigned rd = loField(w) & 7;
+    const unsigned product = m.registers[rd + 8] * m.registers[hiField(w)];
+    m.setWordRegister(rd, static_cast<std::uint16_t>(product));
+    advance(m, 2, 14);
+}
+
+// Rd (word) / Rs (byte), unsigned: remainder to RdH, quotient to RdL. A
+// quotient above 255 keeps its low 8 bits; the remainder stays exact. N
+// follows bit 15 of the dividend. Dividing by 0 leaves Rd alone.
+void divxu_reg_reg(Machine& m, std::uint16_t w) {
+    const unsigned rd = loField(w);
+    const std::uint16_t dividend = m.wordRegister(rd);
+    const std::uint8_t divisor = m.registers[hiField(w)];
+    if (divisor == 0) {
+        m.ccr = mergeFlags(m.ccr, nzFlagsMask, Ccr::Z);
+    } else {
+        const unsigned quotient = dividend / divisor;
+        const unsigned remainder = dividend % divisor;
+        m.setWordRegister(rd, static_cast<std::uint16_t>(remainder << 8 | (quotient & 0xFF)));
+        m.ccr = mergeFlags(m.ccr, nzFlagsMask, flagIf((dividend & 0x8000) != 0, Ccr::N));
+    }
+    advance(m, 2, 14);
+}
+
+}  // namespace cpu

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Machine.h"
+
+// Condition-code arithmetic as pure functions: each returns the flag bits
+// it computes, and mergeFlags puts them into the CCR under a mask.
+namespace cpu {
+
+constexpr std::uint8_t arithmeticFlags = Ccr::H | Ccr::N | Ccr::Z | Ccr::V | Ccr::C;
+constexpr std::uint8_t nzvFlags = Ccr::N | Ccr::Z | Ccr::V;
+constexpr std::uint8_t nzFlagsMask = Ccr::N | Ccr::Z;
+
+constexpr std::uint8_t flagIf(bool condition, std::uint8_t flag) { return condition ? flag : std::uint8_t{0}; }
+
+// CCR with the bits of `mask` replaced by `flags`.
+constexpr std::uint8_t mergeFlags(std::uint8_t ccr, std::uint8_t mask, std::uint8_t flags) {
+    return static_cast<std::uint8_t>((ccr & ~mask) | flags);
+}
+
+// N and Z of a result; with nzvFlags as the mask this is also the MOV and
+// logic rule (V cleared).
+constexpr std::uint8_t nzFlags8(std::uint8_t r) {
+    return static_cast<std::uint8_t>(flagIf((r & 0x80) != 0, Ccr::N) | flagIf(r == 0, Ccr::Z));
+}
+constexpr std::uint8_t nzFlags16(std::uint16_t r) {
+    return static_cast<std::uint8_t>(flagIf((r & 0x8000) != 0, Ccr::N) | flagIf(r == 0, Ccr::Z));
+}
+
+// H, N, Z, V, C of a + b + carry. V: both operands have one sign and the
+// result the other.
+constexpr std::uint8_t addFlags8(std::uint8_t a, std::uint8_t b, unsigned carry = 0) {
+    const unsigned sum = a + b + carry;
+    const auto r = static_cast<std::uint8_t>(sum);
+    return static_cast<std::uint8_t>(flagIf((a & 0xFu) + (b & 0xFu) + carry > 0xF, Ccr::H) | nzFlags8(r) |
+                                     flagIf(((a ^ r) & (b ^ r) & 0x80) != 0, Ccr::V) | flagIf(sum > 0xFF, Ccr::C));
+}
+constexpr std::uint8_t addFlags16(std::uint16_t a, std::uint16_t b) {
+    const unsigned sum = a + b;
+    const auto r = static_cast<std::uint16_t>(sum);
+    return static_cast<std::uint8_t>(flagIf((a & 0xFFFu) + (b & 0xFFFu) > 0xFFF, Ccr::H) | nzFlags16(r) |
+                                     flagIf(((a ^ r) & (b ^ r) & 0x8000) != 0, Ccr::V) |
+                                     flagIf(sum > 0xFFFF, Ccr::C));
+}
+
+// H, N, Z, V, C of a - b - borrow. V: the operands have different signs and
+// the result has the sign of b.
+constexpr std::uint8_t subFlags8(std::uint8_t a, std::uint8_t b, unsigned borrow = 0) {
+    const auto r = static_cast<std::uint8_t>(a - b - borrow);
+    return static_cast<std::uint8_t>(flagIf((a & 0xFu) < (b & 0xFu) + borrow, Ccr::H) | nzFlags8(r) |
+                                     flagIf(((a ^ b) & (a ^ r) & 0x80) != 0, Ccr::V) |
+                                     flagIf(a < b + borrow, Ccr::C));
+}
+constexpr std::uint8_t subFlags16(std::uint16_t a, std::uint16_t b) {
+    const auto r = static_cast<std::uint16_t>(a - b);
+    return static_cast<std::uint8_t>(flagIf((a & 0xFFFu) < (b & 0xFFFu), Ccr::H) | nzFlags16(r) |
+                                     flagIf(((a ^ b) & (a ^ r) & 0x8000) != 0, Ccr::V) | flagIf(a < b, Ccr::C));
+}
+
+// ADDX and SUBX keep Z set only if it was set and the result is 0, so a
+// multi-byte result is zero only when every byte is.
+constexpr std::uint8_t stickyZero(std::uint8_t flags, std::uint8_t ccr) {
+    return static_cast<std::uint8_t>(flags & (ccr | ~Ccr::Z));
+}
+
+}  // namespace cpu

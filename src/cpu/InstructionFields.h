@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Machine.h"
+
+// The fields handlers take from an instruction's first word w (opcode byte
+// high, second byte low), and the step that ends every instruction.
+namespace cpu {
+
+// Low nibble of the opcode byte: the register of the immediate forms and of @aa:8.
+constexpr unsigned opField(std::uint16_t w) { return (w >> 8) & 0xF; }
+// Second byte, bits 7-4: a source register, or Rn of the bit instructions.
+constexpr unsigned hiField(std::uint16_t w) { return (w >> 4) & 0xF; }
+// Second byte, bits 3-0: a destination register.
+constexpr unsigned loField(std::uint16_t w) { return w & 0xF; }
+// Second byte, bits 6-4: the address register of @Rn forms, or a bit number.
+constexpr unsigned ptrField(std::uint16_t w) { return (w >> 4) & 7; }
+// Second byte, bit 7: picks one of two instructions, or store (1) over load (0).
+constexpr bool dirBit(std::uint16_t w) { return (w & 0x80) != 0; }
+constexpr std::uint8_t secondByte(std::uint16_t w) { return static_cast<std::uint8_t>(w); }
+
+// Byte register numbers used by name.
+constexpr unsigned r4l = 12;
+
+// The @aa:8 forms reach the page 0xFF00-0xFFFF.
+constexpr std::uint16_t page8(std::uint16_t w) { return static_cast<std::uint16_t>(0xFF00 | (w & 0xFF)); }
+
+// The second word of a 4-byte instruction, at PC + 2 (wrapping).
+inline std::uint16_t secondWord(Machine& m) { return m.addressSpace.readWord(m.pc + 2u); }
+
+// PC moves past the instruction; the instruction's fixed state count is added.
+inline void advance(Machine& m, unsigned length, std::uint32_t states) {
+    m.pc = static_cast<std::uint16_t>(m.pc + length);
+    m.sliceStates += states;
+}
+
+// Stack: R7 pre-decremented by a push, post-incremented by a pop.
+inline void push(Machine& m, std::uint16_t value) {
+    const auto sp = static_cast<std::uint16_t>(m.wordRegister(7) - 2);
+    m.setWordRegister(7, sp);
+    m.addressSpace.writeWord(sp, value);
+}
+inline std::uint16_t pop(Machine& m) {
+    const std::uint16_t sp = m.wordRegister(7);
+    const std::uint16_t value = m.addressSpace.readWord(sp);
+    m.setWordRegister(7, static_cast<std::uint16_t>(sp + 2));
+    return value;
+}
+
+}  // namespace cpu
