@@ -80,7 +80,15 @@ void Machine::runSlice() {
         sliceBudget = static_cast<std::uint32_t>(next.due - machineTime);
         if (!powerDown.isHalted()) {
             sliceStates = 0;
-            while (sliceStates < sliceBudget) executeInstruction();
+            if (instructionObserver) {
+                while (sliceStates < sliceBudget) {
+                    // The observer may detach itself on the way.
+                    if (instructionObserver) instructionObserver->beforeInstruction(*this);
+                    executeInstruction();
+                }
+            } else {
+                while (sliceStates < sliceBudget) executeInstruction();
+            }
             machineTime += sliceStates;
         }
     }

@@ -14,6 +14,13 @@
 class Machine;
 class EventCallback;
 
+// Told about every instruction just before it executes (the runner's trace).
+class InstructionObserver {
+public:
+    virtual ~InstructionObserver() = default;
+    virtual void beforeInstruction(Machine& machine) = 0;
+};
+
 // Called on every firing of the EventCallback; the result is ignored.
 using HostCallback = int (*)(Machine* machine, void* hostData);
 
@@ -94,6 +101,7 @@ public:
     std::uint32_t sliceStates = 0;
 
     HostClock& clock;
+    InstructionObserver* instructionObserver = nullptr;
 
 private:
     void acceptInterrupt(int vector);

@@ -1,0 +1,106 @@
+#include "runner/HeadlessSession.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/KeyCode.h"
+#include "core/KeyPressEvents.h"
+#include "disasm/Disassembler.h"
+#include "frontpanel/CharacterTable.h"
+
+namespace {
+
+// A typed character holds its key this long, then leaves it up as long.
+constexpr std::uint32_t typedKeyDuration = 60;  // x 8,000 states
+constexpr std::uint64_t typedKeyStates = typedKeyDuration * KeyPressTimed::statesPerUnit;
+
+// Due at the end of a run, so that the slice in progress stops right there
+// instead of running on to the next event of the machine.
+class RunTarget final : public Event {
+public:
+    explicit RunTarget(std::uint32_t states) : states(states) {}
+    bool repeats() override { return false; }
+    std::uint32_t delay() override { return states; }
+    void fire() override { reached = true; }
+    const char* name() const override { return "RunTarget"; }
+    void release() override {}
+
+    bool reached = false;
+
+private:
+    std::uint32_t states;
+};
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(Machine& owner, const RunnerOptions& runOptions, std::ostream& traceOutput)
+    : machine(owner), options(runOptions), trace(traceOutput), tracesLeft(runOptions.traceCount) {
+    if (tracesLeft > 0) machine.instructionObserver = this;
+}
+
+HeadlessSession::~HeadlessSession() {
+    if (machine.instructionObserver == this) machine.instructionObserver = nullptr;
+}
+
+void HeadlessSession::play() {
+    const CharacterTable characters;
+    for (const ScriptStep& step : options.script) {
+        bool goOn = true;
+        switch (step.kind) {
+        case ScriptStep::Kind::Press:
+            machine.pressKey(KeyCode::keyNumber(step.keyCode));
+            break;
+        case ScriptStep::Kind::Release:
+            machine.releaseKey(KeyCode::keyNumber(step.keyCode));
+            break;
+        case ScriptStep::Kind::Hold:
+            machine.pressKey(KeyCode::keyNumber(step.keyCode));
+            goOn = runFor(step.states);
+            machine.releaseKey(KeyCode::keyNumber(step.keyCode));
+            break;
+        case ScriptStep::Kind::Wait:
+            goOn = runFor(step.states);
+            break;
+        case ScriptStep::Kind::Type:
+            for (unsigned char c : step.text) {
+                machine.pressKeyFor(typedKeyDuration, KeyCode::keyNumber(characters.keyCodeFor(c)));
+                if (!(goOn = runFor(2 * typedKeyStates))) break;
+            }
+            break;
+        }
+        if (!goOn) return;
+    }
+    runUntil(options.states);
+}
+
+bool HeadlessSession::runFor(std::uint64_t states) { return runUntil(machine.machineTime + states); }
+
+bool HeadlessSession::runUntil(std::uint64_t target) {
+    int haltedSlices = 0;
+    while (machine.machineTime < target) {
+        // Event delays are 32-bit: a long run goes in steps.
+        const std::uint64_t step = std::min<std::uint64_t>(target - machine.machineTime, 0xFFFF'FFFF);
+        RunTarget stepEnd(static_cast<std::uint32_t>(step));
+        machine.schedule(stepEnd);
+        while (!stepEnd.reached && haltedSlices < haltedSliceLimit) {
+            if (options.untilHalt && haltedForGood()) break;
+            machine.runSlice();
+            haltedSlices = machine.powerDown.isHalted() ? haltedSlices + 1 : 0;
+        }
+        if (!stepEnd.reached) {
+            machine.cancel(stepEnd);
+            break;
+        }
+    }
+    return !(options.untilHalt && haltedForGood());
+}
+
+bool HeadlessSession::haltedForGood() const { return machine.powerDown.isHalted() && (machine.ccr & Ccr::I); }
+
+void HeadlessSession::beforeInstruction(Machine& m) {
+    const DisassembledInstruction instruction = disassembleInstruction(m, m.pc);
+    char address[8];
+    std::snprintf(address, sizeof address, "%04X  ", m.pc);
+    trace << address << instruction.text << '\n';
+    if (--tracesLeft == 0) m.instructionObserver = nullptr;
+}

@@ -1,0 +1,30 @@
+#include "runner/RomImage.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "memory/AddressSpace.h"
+
+std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::string>& path, std::string& error) {
+    if (!path) {
+        error = "no ROM image: give one with --rom FILE";
+        return std::nullopt;
+    }
+    std::ifstream file(*path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the ROM image '" + *path + "'";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> image;
+    char byte;
+    while (image.size() <= AddressSpace::romSize && file.get(byte)) image.push_back(static_cast<std::uint8_t>(byte));
+    if (file.bad()) {
+        error = "cannot read the ROM image '" + *path + "'";
+        return std::nullopt;
+    }
+    if (image.size() > AddressSpace::romSize) {
+        error = "the ROM image '" + *path + "' is larger than 60,928 bytes";
+        return std::nullopt;
+    }
+    return image;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reads a raw ROM image file; at most 60,928 bytes. On failure returns
+// nothing and says why in `error`.
+std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::string>& path, std::string& error);

@@ -1,0 +1,47 @@
+// abacor-run: the calculator without a window, for people who script, test
+// or debug firmware.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Machine.h"
+#include "runner/HeadlessSession.h"
+#include "runner/RomImage.h"
+#include "runner/RunReport.h"
+#include "runner/RunnerOptions.h"
+
+int main(int argc, char** argv) {
+    const ParseResult parsed = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (std::holds_alternative<HelpRequested>(parsed)) {
+        std::cout << runnerUsage;
+        return 0;
+    }
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "abacor-run: " << error->message << "\n\n" << runnerUsage;
+        return 2;
+    }
+    const RunnerOptions& options = std::get<RunnerOptions>(parsed);
+
+    std::string error;
+    const std::optional<std::vector<std::uint8_t>> rom = loadRomImage(options.romPath, error);
+    if (!rom) {
+        std::cerr << "abacor-run: " << error << "\n";
+        return 1;
+    }
+
+    auto machine = std::make_unique<Machine>();
+    machine->loadRom(rom->data(), static_cast<std::uint32_t>(rom->size()));  // size checked on loading
+    machine->reset();
+
+    HeadlessSession session(*machine, options, std::cout);
+    session.play();
+
+    for (const DumpRange& dump : options.dumps) std::cout << formatDump(*machine, dump.start, dump.count);
+    if (options.regs) std::cout << formatRegisters(*machine);
+
+    std::uint8_t display[16];
+    machine->readDisplay(display, 16);
+    if (options.display) std::cout << formatDisplayBytes(display);
+    return 0;
+}
