@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing Abacor needs, if
+# any are missing. Run as root.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config            # host build
+  libgtest-dev libbenchmark-dev        # tests and benchmarks
+  gcc-h8300-hms binutils-h8300-hms     # firmware and test ROMs
+  libpng-dev libsdl2-dev               # screenshots and the window
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
