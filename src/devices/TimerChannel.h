@@ -13,11 +13,18 @@ class TimerChannel {
 public:
     TimerChannel(Machine& machine, TimerId id);
     ~TimerChannel();
+    TimerChannel(const TimerChannel&) = delete;
+    TimerChannel& operator=(const TimerChannel&) = delete;
 
+    // Queue the tick, one period from now, unless it is queued already.
     void start();
+    // Take the tick out of the queue, if it is in it.
     void stop();
+    // Start when clocked and a clock is selected, otherwise stop.
     void update();
+    // Period from the clock-select bits, then update().
     void reconfigure();
+    // The module is enabled and the power mode feeds the selected clock.
     bool isClocked() const;
 
     Event& tick();
@@ -28,6 +35,8 @@ public:
 
 private:
     class Tick;
+    void countStep();
+
     Machine& machine;
     std::unique_ptr<Tick> tickEvent;
 };

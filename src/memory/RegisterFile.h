@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class Chip;
+enum class DeviceCall : std::uint8_t;
 
 // A register's bits, stored one boolean each so that devices test a bit
 // without masking. Index n is bit n.
@@ -88,5 +89,9 @@ public:
     RegisterBits CKSTPR1{}, CKSTPR2{};
 
 private:
+    void writeFlags(unsigned index, std::uint8_t value);
+    void writeWatchdogControl(std::uint8_t value);
+    void callDevice(DeviceCall device, std::uint8_t value);
+
     Chip& chip;
 };
