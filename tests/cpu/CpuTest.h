@@ -1,0 +1,48 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "core/Machine.h"
+
+// Byte register numbers as the 4-bit register fields name them.
+namespace reg {
+constexpr unsigned R0H = 0, R1H = 1, R2H = 2, R3H = 3, R4H = 4, R5H = 5, R6H = 6, R7H = 7;
+constexpr unsigned R0L = 8, R1L = 9, R2L = 10, R3L = 11, R4L = 12, R5L = 13, R6L = 14, R7L = 15;
+}  // namespace reg
+
+// A machine with programs placed in memory and run one instruction at a time.
+class CpuTest : public ::testing::Test {
+protected:
+    static constexpr std::uint16_t origin = 0x1000;
+    static constexpr std::uint16_t ram = 0xF800;  // well inside 0xF780-0xFF7F
+
+    void place(std::uint16_t address, std::initializer_list<std::uint16_t> words) {
+        for (const std::uint16_t word : words) {
+            m.addressSpace.writeWord(address, word);
+            address = static_cast<std::uint16_t>(address + 2);
+        }
+    }
+
+    // Places the instruction at `at`, points PC there and executes it once,
+    // counting states from 0.
+    void execute(std::initializer_list<std::uint16_t> words, std::uint16_t at = origin) {
+        place(at, words);
+        m.pc = at;
+        m.sliceStates = 0;
+        m.executeInstruction();
+    }
+
+    // PC moved past an instruction of `length` bytes at origin, `states` counted.
+    void expectAdvanced(unsigned length, std::uint32_t states) const {
+        EXPECT_EQ(m.pc, static_cast<std::uint16_t>(origin + length));
+        EXPECT_EQ(m.sliceStates, states);
+    }
+
+    std::uint16_t rawWord(std::uint16_t address) const { return m.addressSpace.readWord(address); }
+
+    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    Machine& m = *machine;
+};
