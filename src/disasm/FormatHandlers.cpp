@@ -120,15 +120,25 @@ void btst_reg(Buffer& d, Word w) { byteRegisters(d, w, "btst.b r%1, r%2"); }
 void bitRegister(Buffer& d, Word w, std::string_view pattern) {
     formatTwoByte(d, w, 2, pattern, {bit(w), name(lo(w))});
 }
-void bstBist(Buffer& d, Word w) { bitRegister(d, w, byDir(w, "bst.b #%1!u!, r%2", "bist.b #%1!u!, r%2")); }
+void bstBist(Buffer& d, Word w) {
+    bitRegister(d, w, byDir(w, "bst.b #%1!u!, r%2", "bist.b #%1!u!, r%2"));
+}
 void bset_imm(Buffer& d, Word w) { bitRegister(d, w, "bset.b #%1!u!, r%2"); }
 void bnot_imm(Buffer& d, Word w) { bitRegister(d, w, "bnot.b #%1!u!, r%2"); }
 void bclr_imm(Buffer& d, Word w) { bitRegister(d, w, "bclr.b #%1!u!, r%2"); }
 void btst_imm(Buffer& d, Word w) { bitRegister(d, w, "btst.b #%1!u!, r%2"); }
-void borBior(Buffer& d, Word w) { bitRegister(d, w, byDir(w, "bor.b #%1!u!, r%2", "bior.b #%1!u!, r%2")); }
-void bxorBixor(Buffer& d, Word w) { bitRegister(d, w, byDir(w, "bxor.b #%1!u!, r%2", "bixor.b #%1!u!, r%2")); }
-void bandBiand(Buffer& d, Word w) { bitRegister(d, w, byDir(w, "band.b #%1!u!, r%2", "biand.b #%1!u!, r%2")); }
-void bldBild(Buffer& d, Word w) { bitRegister(d, w, byDir(w, "bld.b #%1!u!, r%2", "bild.b #%1!u!, r%2")); }
+void borBior(Buffer& d, Word w) {
+    bitRegister(d, w, byDir(w, "bor.b #%1!u!, r%2", "bior.b #%1!u!, r%2"));
+}
+void bxorBixor(Buffer& d, Word w) {
+    bitRegister(d, w, byDir(w, "bxor.b #%1!u!, r%2", "bixor.b #%1!u!, r%2"));
+}
+void bandBiand(Buffer& d, Word w) {
+    bitRegister(d, w, byDir(w, "band.b #%1!u!, r%2", "biand.b #%1!u!, r%2"));
+}
+void bldBild(Buffer& d, Word w) {
+    bitRegister(d, w, byDir(w, "bld.b #%1!u!, r%2", "bild.b #%1!u!, r%2"));
+}
 
 // Register-indirect moves; dir 1 stores.
 void movB_ind(Buffer& d, Word w) {
@@ -161,13 +171,21 @@ void movW_abs16(Buffer& d, Word w) {
 }
 void movB_disp16(Buffer& d, Word w) {
     const Word x = d.secondWord();
-    if (dir(w)) formatFourByte(d, w, x, 6, "mov.b r%1, @(%2!04X!h,r%3!u!)", {name(lo(w)), x, ptr(w)});
-    else formatFourByte(d, w, x, 6, "mov.b @(%1!04X!h,r%2!u!), r%3", {x, ptr(w), name(lo(w))});
+    if (dir(w))
+        formatFourByte(d, w, x, 6, "mov.b r%1, @(%2!04X!h,r%3!u!)",
+                       {name(lo(w)), x, ptr(w)});
+    else
+        formatFourByte(d, w, x, 6, "mov.b @(%1!04X!h,r%2!u!), r%3",
+                       {x, ptr(w), name(lo(w))});
 }
 void movW_disp16(Buffer& d, Word w) {
     const Word x = d.secondWord();
-    if (dir(w)) formatFourByte(d, w, x, 6, "mov.w r%1!u!, @(%2!04X!h,r%3!u!)", {wordReg(lo(w)), x, ptr(w)});
-    else formatFourByte(d, w, x, 6, "mov.w @(%1!04X!h,r%2!u!), r%3!u!", {x, ptr(w), wordReg(lo(w))});
+    if (dir(w))
+        formatFourByte(d, w, x, 6, "mov.w r%1!u!, @(%2!04X!h,r%3!u!)",
+                       {wordReg(lo(w)), x, ptr(w)});
+    else
+        formatFourByte(d, w, x, 6, "mov.w @(%1!04X!h,r%2!u!), r%3!u!",
+                       {x, ptr(w), wordReg(lo(w))});
 }
 void movW_imm16(Buffer& d, Word w) {
     const Word x = d.secondWord();
