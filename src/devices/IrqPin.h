@@ -5,8 +5,10 @@
 
 class Chip;
 
-// An external interrupt input: a node that raises its interrupt when the
-// level it is given crosses from high to low (or low to high).
+// An external interrupt input "IRQ0".."IRQ4": a node that raises its
+// interrupt when the level it is told crosses from low to high or high to
+// low, as edgeSelect picks. Changes into or out of Contention or Floating
+// are no edge.
 class IrqPin {
 public:
     IrqPin(Chip& chip, int index);
@@ -32,7 +34,10 @@ public:
         int index;
     };
 
+    static constexpr std::int32_t fallingEdge = 0;
+    static constexpr std::int32_t risingEdge = 1;
+
     InputNode node;
-    std::int32_t edgeSelect = 0;  // 0 falling, 1 rising
+    std::int32_t edgeSelect = fallingEdge;
     Trigger trigger;
 };

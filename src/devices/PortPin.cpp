@@ -2,5 +2,10 @@
 
 #include "devices/BoardNetwork.h"
 
-// STUB: to be completed.
-PortPin::PortPin(BoardNetwork& network) : direction(network), pullUp(network), data(network), pin(direction.sw1) {}
+PortPin::PortPin(BoardNetwork& network) : direction(network), pullUp(network), data(network), pin(direction.sw1) {
+    network.connect(direction.sw2, pullUp.sw1);
+    network.connect(pullUp.sw3, network.vccWeak);
+    network.connect(direction.sw3, data.sw1);
+    network.connect(data.sw2, network.vss);
+    network.connect(data.sw3, network.vcc);
+}

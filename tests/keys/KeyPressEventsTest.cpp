@@ -1,0 +1,166 @@
+#include "core/KeyPressEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/HostClock.h"
+#include "core/Machine.h"
+
+namespace {
+
+// Advances by a millisecond on every read, so the run loop's callback always
+// measures some elapsed time; never sleeps.
+class SteppingClock final : public HostClock {
+public:
+    std::uint64_t counter() override { return now += 1'000; }
+    std::uint64_t frequency() override { return 1'000'000; }
+    void sleepMilliseconds(unsigned) override {}
+
+private:
+    std::uint64_t now = 0;
+};
+
+constexpr int key = 21;  // KeyCode 35
+// More than the spinning branch takes: once machine time is this far past an
+// event's due time, the event has fired.
+constexpr std::uint64_t slack = 16;
+
+class KeyPresses : public ::testing::Test {
+protected:
+    KeyPresses() {
+        // The CPU spins on a branch to itself with interrupts masked.
+        constexpr std::uint16_t loop = 0x1000;
+        machine->addressSpace.writeWord(loop, 0x40FE);  // BRA -2
+        machine->pc = loop;
+    }
+
+    std::uint8_t keyState() { return machine->chip.keySwitch(key).state(); }
+    Level irq3Line() { return machine->chip.pinFunctionSwitches[3]->sw1.level; }
+
+    // Runs slices until machine time reaches `time`.
+    void runUntil(std::uint64_t time) {
+        while (machine->machineTime < time) machine->runSlice();
+    }
+
+    SteppingClock clock;
+    std::unique_ptr<Machine> machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    // The run loop's callback and whatever the devices keep queued.
+    const std::size_t standingEvents = machine->eventQueue.size();
+};
+
+TEST(KeyCode, KeysAreNumberedDownTheColumns) {
+    struct Case {
+        int keyCode;
+        int keyNumber;
+    };
+    for (const Case c : {Case{11, 1}, Case{12, 2}, Case{18, 8}, Case{21, 9}, Case{22, 10}, Case{35, 21}, Case{58, 40}})
+        EXPECT_EQ(keyNumberOf(c.keyCode), c.keyNumber) << c.keyCode;
+}
+
+TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {
+    // Column P33 driving low, so that the key's row line shows the press.
+    machine->chip.port3[3]->direction.setState(1);
+    machine->chip.reevaluate();
+    const std::uint16_t pc = machine->pc;
+
+    machine->pressKey(key);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 1);
+    EXPECT_EQ(irq3Line(), Level::Low);
+    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->pc, pc);
+
+    machine->releaseKey(key);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 0);
+    EXPECT_EQ(irq3Line(), Level::Floating);
+    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->eventQueue.size(), standingEvents);
+}
+
+TEST_F(KeyPresses, AQuickClickLeavesTheKeyDownBecauseTheReleaseFiresFirst) {
+    machine->pressKey(key);
+    machine->releaseKey(key);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 0);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 1);
+}
+
+TEST_F(KeyPresses, PressingAKeyThatIsDownLeavesItDownUntilOneRelease) {
+    machine->pressKey(key);
+    machine->pressKey(key);
+    machine->runSlice();
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 1);
+    machine->releaseKey(key);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 0);
+}
+
+TEST_F(KeyPresses, ATimedPressHoldsTheKeyForDurationTimes8000States) {
+    constexpr std::uint64_t hold = 60 * KeyPressTimed::statesPerUnit;
+    machine->pressKeyFor(60, key);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 1);
+    EXPECT_EQ(machine->machineTime, 0u);
+
+    while (keyState() == 1) {
+        ASSERT_LT(machine->machineTime, hold + slack);
+        machine->runSlice();
+    }
+    EXPECT_GE(machine->machineTime, hold);
+    EXPECT_EQ(machine->eventQueue.size(), standingEvents);
+}
+
+TEST_F(KeyPresses, TheFirstOfTwoOverlappingTimedPressesToEndReleasesTheKey) {
+    constexpr std::uint64_t unit = KeyPressTimed::statesPerUnit;
+    machine->pressKeyFor(10, key);
+    runUntil(5 * unit);
+    const std::uint64_t secondStart = machine->machineTime;
+    machine->pressKeyFor(10, key);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 1);
+
+    runUntil(10 * unit + slack);
+    EXPECT_EQ(keyState(), 0);
+    EXPECT_LT(machine->machineTime, secondStart + 10 * unit);
+
+    runUntil(secondStart + 10 * unit + slack);
+    EXPECT_EQ(keyState(), 0);
+    EXPECT_EQ(machine->eventQueue.size(), standingEvents);
+}
+
+TEST_F(KeyPresses, ATimedPressOfZeroGoesDownAndUpWithNoInstructionBetween) {
+    const std::uint16_t pc = machine->pc;
+    machine->pressKeyFor(0, key);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 1);
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 0);
+    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->pc, pc);
+    EXPECT_EQ(machine->eventQueue.size(), standingEvents);
+}
+
+TEST(KeyPressEvent, NamesItsKind) {
+    auto machine = std::make_unique<Machine>();
+    KeyPressDown down(machine->chip, 1);
+    KeyPressUp up(machine->chip, 1);
+    KeyPressTimed timed(machine->chip, 1, 3);
+    EXPECT_STREQ(down.name(), "KeyPressDown");
+    EXPECT_STREQ(up.name(), "KeyPressUp");
+    EXPECT_STREQ(timed.name(), "KeyPressTimed");
+    EXPECT_FALSE(down.repeats());
+    EXPECT_FALSE(up.repeats());
+    EXPECT_EQ(timed.delay(), 0u);
+    timed.fire();
+    EXPECT_TRUE(timed.repeats());
+    EXPECT_EQ(timed.delay(), 3 * KeyPressTimed::statesPerUnit);
+    timed.fire();
+    EXPECT_FALSE(timed.repeats());
+    EXPECT_EQ(timed.delay(), 0u);
+}
+
+}  // namespace
