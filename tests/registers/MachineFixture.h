@@ -1,0 +1,62 @@
+#pragma once
+// A machine for device tests: a host clock that never moves (so the
+// EventCallback keeps its period of 1000 states), register access by
+// address, and helpers that look at the event queue and advance machine time
+// through runSlice().
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "core/Event.h"
+#include "core/HostClock.h"
+#include "core/Machine.h"
+
+class StillClock final : public HostClock {
+public:
+    std::uint64_t counter() override { return 0; }
+    std::uint64_t frequency() override { return 100'000; }
+    void sleepMilliseconds(unsigned) override {}
+};
+
+class MachineFixture : public ::testing::Test {
+protected:
+    std::uint8_t read(std::uint16_t address) { return machine.addressSpace.readByte(address); }
+    void write(std::uint16_t address, std::uint8_t value) { machine.addressSpace.writeByte(address, value); }
+
+    // Due time of the earliest queue entry for the event, if any.
+    std::optional<std::uint64_t> dueOf(const Event& event) const {
+        for (const EventQueue::Entry& entry : machine.eventQueue.list())
+            if (entry.event == &event) return entry.due;
+        return std::nullopt;
+    }
+    int entriesOf(const Event& event) const {
+        int count = 0;
+        for (const EventQueue::Entry& entry : machine.eventQueue.list())
+            if (entry.event == &event) ++count;
+        return count;
+    }
+    bool pending(int vector) const { return (machine.pendingInterrupts >> vector & 1) != 0; }
+
+    // Runs slices until every event due at or before `time` has fired.
+    void runThrough(std::uint64_t time) {
+        for (int slices = 0; machine.eventQueue.list().front().due <= time; ++slices) {
+            if (slices == 1'000'000) {
+                ADD_FAILURE() << "machine time does not reach " << time;
+                return;
+            }
+            machine.runSlice();
+        }
+    }
+    // Runs slices up to and including the next firing of the event.
+    void runThroughNext(const Event& event) {
+        const std::optional<std::uint64_t> due = dueOf(event);
+        ASSERT_TRUE(due.has_value()) << event.name() << " is not queued";
+        runThrough(*due);
+    }
+
+    RegisterFile& registers() { return machine.chip.registers; }
+
+    StillClock clock;
+    Machine machine{nullptr, nullptr, clock};
+};
