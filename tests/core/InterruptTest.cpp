@@ -23,7 +23,7 @@ protected:
     }
 
     FakeClock clock;
-    std::unique_ptr<Machine> machine = makeMachine(clock);
+    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
 };
 
 TEST_F(InterruptTest, AcceptancePushesPcAndTheCcrTwiceAndEntersTheHandler) {
@@ -131,6 +131,22 @@ TEST_F(InterruptTest, ResetChangesOnlyTheCpuControlState) {
     EXPECT_EQ(machine->registers[3], 0x55);
     EXPECT_EQ(machine->machineTime, 777u);
     EXPECT_EQ(machine->eventQueue.size(), queued);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterruptTest, ARequestThatDoesNotWakeTheModeIsConsumedAndTheCpuStaysHalted) {
+    enableEverything();
+    machine->ccr = 0;
+    machine->powerDown.powerMode = PowerMode::Standby;
+    machine->requestInterrupt(11);  // Timer A does not wake standby
+    machine->serviceInterrupts();
+    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_TRUE(machine->powerDown.isHalted());
+    EXPECT_EQ(machine->pc, 0x0200);
+    EXPECT_EQ(machine->wordRegister(7), 0xFF80);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 class MemoryTest : public ::testing::Test {
 protected:
     FakeClock clock;
-    std::unique_ptr<Machine> machine = makeMachine(clock);
+    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
     AddressSpace& memory = machine->addressSpace;
 };
 

@@ -8,7 +8,7 @@ namespace {
 class RunLoopTest : public ::testing::Test {
 protected:
     FakeClock clock;
-    std::unique_ptr<Machine> machine = makeMachine(clock);
+    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
     std::vector<std::string> log;
 
     std::uint64_t dueOf(const char* name) const {
@@ -22,7 +22,17 @@ protected:
 // Memory starts as zeros, and the word 0x0000 is a 2-state NOP: a fresh
 // machine executes NOPs from address 0.
 
-TEST_F(RunLoopTest, AFreshMachineHasOnlyTheEventCallbackQueuedAt1000) {
+TEST(Machine, AFreshMachineQueuesTheEventCallbackAt1000BesideTheTimersRunningFromReset) {
+    FakeClock clock;
+    auto machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    std::vector<std::pair<std::string, std::uint64_t>> queued;
+    for (const auto& entry : machine->eventQueue.list()) queued.emplace_back(entry.event->name(), entry.due);
+    const std::vector<std::pair<std::string, std::uint64_t>> expected = {
+        {"Timer G", 64}, {"EventCallback", 1000}, {"Timer C", 8192}, {"Timer A", 8192}};
+    EXPECT_EQ(queued, expected);
+}
+
+TEST_F(RunLoopTest, AFreshMachineStartsAtTimeZeroWithTheCpuCleared) {
     ASSERT_EQ(machine->eventQueue.size(), 1u);
     EXPECT_STREQ(machine->eventQueue.list().front().event->name(), "EventCallback");
     EXPECT_EQ(machine->eventQueue.list().front().due, 1000u);
@@ -105,7 +115,7 @@ class EventCallbackPeriod : public ::testing::TestWithParam<PeriodCase> {};
 // measures 1000 x 1000 / e states per 10 ms, and the period moves halfway there.
 TEST_P(EventCallbackPeriod, MovesHalfwayTowardsTenMillisecondsOfStates) {
     FakeClock clock;
-    auto machine = makeMachine(clock);
+    auto machine = makeQuietMachine(clock);
     clock.now = GetParam().elapsedTicks;
     machine->runSlice();
     EXPECT_EQ(machine->eventQueue.list().front().due, 1000u + GetParam().expectedPeriod);
@@ -119,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventCallbackPeriod,
 
 TEST(EventCallback, PeriodNeverExceedsOneMillionStates) {
     FakeClock clock;
-    auto machine = makeMachine(clock);
+    auto machine = makeQuietMachine(clock);
     EventCallback callback(*machine, clock);
     for (int firing = 0; firing < 4; ++firing) {
         clock.now += 1;
@@ -147,7 +157,7 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
     FakeClock clock;
     CallbackRecord record;
     record.stopAfter = 3;
-    auto machine = makeMachine(clock, recordCall, &record);
+    auto machine = makeQuietMachine(clock, recordCall, &record);
     std::vector<std::string> log;
     ScriptedEvent late("late", 1'000'000, log);
     machine->schedule(late);
@@ -163,6 +173,32 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
     EXPECT_EQ(machine->eventQueue.list().front().due, 4000u);
     // 1000 > 0 after the first slice: one sleep; the next mark is 161,000 ahead.
     EXPECT_EQ(clock.sleeps, std::vector<unsigned>{20});
+}
+
+}  // namespace
+
+namespace {
+
+int countCall(Machine*, void* data) {
+    ++*static_cast<int*>(data);
+    return 0;
+}
+
+TEST(RunSlice, ASliceCutShortStillFiresItsEventAtTheEarlierTime) {
+    FakeClock clock;
+    int callbacks = 0;
+    auto machine = makeQuietMachine(clock, countCall, &callbacks);
+    // NOP; SLEEP: entering a sleep mode ends the slice after the SLEEP.
+    const std::uint8_t program[] = {0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x01, 0x80};
+    machine->loadRom(program, sizeof program);
+    machine->reset();
+    machine->runSlice();
+    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(machine->powerDown.isHalted());
+    machine->runSlice();
+    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(callbacks, 2);
 }
 
 }  // namespace

@@ -45,7 +45,12 @@ private:
     std::vector<std::string>& log;
 };
 
-inline std::unique_ptr<Machine> makeMachine(FakeClock& clock, HostCallback callback = nullptr,
-                                            void* data = nullptr) {
-    return std::make_unique<Machine>(callback, data, clock);
+// A machine whose timers are stopped (all module clocks off in CKSTPR1), so
+// that only the events a test schedules share the queue with the
+// EventCallback.
+inline std::unique_ptr<Machine> makeQuietMachine(FakeClock& clock, HostCallback callback = nullptr,
+                                                 void* data = nullptr) {
+    auto machine = std::make_unique<Machine>(callback, data, clock);
+    machine->addressSpace.writeByte(0xFFFA, 0x00);
+    return machine;
 }
