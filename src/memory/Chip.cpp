@@ -24,16 +24,17 @@ struct RowLine {
 };
 
 constexpr std::array<RowLine, 5> rowLines{{
-    // line  SW.2 to  also on        mode bit
-    {0, {4, 3}, PinRef{1, 0}},   // PMR2 bit 3
-    {1, {1, 5}, std::nullopt},   // PMR1 bit 5
-    {2, {1, 6}, std::nullopt},   // PMR1 bit 6
-    {3, {1, 7}, std::nullopt},   // PMR1 bit 7
-    {4, {1, 4}, std::nullopt},   // PMR1 bit 4
+    // IRQn  SW.2 to  also on        mode bit (1 = interrupt)
+    {0,      {4, 3},  PinRef{1, 0}},  // PMR2 bit 3
+    {1,      {1, 5},  std::nullopt},  // PMR1 bit 5
+    {2,      {1, 6},  std::nullopt},  // PMR1 bit 6
+    {3,      {1, 7},  std::nullopt},  // PMR1 bit 7
+    {4,      {1, 4},  std::nullopt},  // PMR1 bit 4
 }};
 
 // The key matrix: the KeyCode of the key at each crossing of a row line and
-// a column. The columns are the pins of P37 down to P30, then "VSS".
+// a column. The rows are named by their IRQ index; the columns are the pins
+// of P37 down to P30, then "VSS".
 constexpr int none = 0;
 constexpr std::array<PinRef, 8> columnPins{{{3, 7}, {3, 6}, {3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}}};
 constexpr std::size_t vssColumn = columnPins.size();
@@ -44,12 +45,12 @@ struct MatrixRow {
 };
 
 constexpr std::array<MatrixRow, 5> keyMatrix{{
-    // line  P37 P36 P35 P34 P33 P32 P31  P30   VSS
-    {0, {{22, 12, 13, 14, 15, 16, 17, none, 18}}},
-    {2, {{21, 11, 23, 24, 25, 26, 27, 28, none}}},
-    {3, {{31, 32, 33, 34, 35, 36, 37, 38, none}}},
-    {4, {{41, 42, 43, 44, 45, 46, 47, 48, none}}},
-    {1, {{51, 52, 53, 54, 55, 56, 57, 58, none}}},
+    // IRQn     P37  P36  P35  P34  P33  P32  P31  P30   VSS
+    {0,       {{22,  12,  13,  14,  15,  16,  17,  none, 18}}},
+    {2,       {{21,  11,  23,  24,  25,  26,  27,  28,   none}}},
+    {3,       {{31,  32,  33,  34,  35,  36,  37,  38,   none}}},
+    {4,       {{41,  42,  43,  44,  45,  46,  47,  48,   none}}},
+    {1,       {{51,  52,  53,  54,  55,  56,  57,  58,   none}}},
 }};
 
 PortPin& portPin(Chip& chip, PinRef ref) {
