@@ -1,0 +1,121 @@
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "CpuTest.h"
+
+namespace {
+
+using namespace reg;
+
+// Length and states of every opcode byte; length 0 marks an instruction
+// that sets PC itself (branches, jumps, calls, returns).
+struct OpcodeRange {
+    unsigned first, last;
+    unsigned length;
+    std::uint32_t states;
+};
+
+constexpr OpcodeRange opcodeTimings[] = {
+    {0x00, 0x1F, 2, 2},  {0x20, 0x2F, 2, 4},  {0x30, 0x3F, 2, 6},  {0x40, 0x4F, 0, 4},  {0x50, 0x51, 2, 14},
+    {0x52, 0x53, 2, 2},  {0x54, 0x54, 0, 8},  {0x55, 0x55, 0, 6},  {0x56, 0x56, 0, 10}, {0x57, 0x58, 2, 2},
+    {0x59, 0x59, 0, 4},  {0x5A, 0x5A, 0, 6},  {0x5B, 0x5B, 0, 8},  {0x5C, 0x5C, 2, 2},  {0x5D, 0x5D, 0, 6},
+    {0x5E, 0x5F, 0, 8},  {0x60, 0x67, 2, 2},  {0x68, 0x69, 2, 4},  {0x6A, 0x6B, 4, 6},  {0x6C, 0x6D, 2, 6},
+    {0x6E, 0x6F, 4, 6},  {0x70, 0x78, 2, 2},  {0x79, 0x79, 4, 4},  {0x7A, 0x7A, 2, 2},  {0x7B, 0x7B, 4, 0},
+    {0x7C, 0x7C, 4, 6},  {0x7D, 0x7D, 4, 8},  {0x7E, 0x7E, 4, 6},  {0x7F, 0x7F, 4, 8},  {0x80, 0xFF, 2, 2},
+};
+
+TEST(DispatchTest, EveryOpcodeHasItsLengthAndFixedStateCount) {
+    for (const OpcodeRange& range : opcodeTimings) {
+        for (unsigned opcode = range.first; opcode <= range.last; ++opcode) {
+            for (const unsigned second : {0x00u, 0x80u}) {  // load and store directions
+                auto machine = std::make_unique<Machine>();
+                Machine& m = *machine;
+                for (unsigned n = 0; n < 8; ++n) m.setWordRegister(static_cast<int>(n), 0xF800);  // R4L = 0
+                m.addressSpace.writeWord(0x1000, static_cast<std::uint16_t>(opcode << 8 | second));
+                m.pc = 0x1000;
+                m.executeInstruction();
+                EXPECT_EQ(m.sliceStates, range.states) << std::hex << opcode << " " << second;
+                if (range.length != 0) {
+                    EXPECT_EQ(m.pc, 0x1000 + range.length) << std::hex << opcode << " " << second;
+                }
+            }
+        }
+    }
+}
+
+class UndefinedOpcodeTest : public CpuTest {
+protected:
+    std::vector<std::uint16_t> rawMemory() const {
+        std::vector<std::uint16_t> words;
+        for (std::uint32_t address = 0; address < 0x10000; address += 2)
+            words.push_back(rawWord(static_cast<std::uint16_t>(address)));
+        return words;
+    }
+};
+
+TEST_F(UndefinedOpcodeTest, NopAndUndefinedOpcodesOnlyAdvance) {
+    constexpr std::array<std::uint8_t, 11> opcodes = {0x00, 0x52, 0x53, 0x57, 0x58, 0x5C,
+                                                      0x64, 0x65, 0x66, 0x78, 0x7A};
+    for (unsigned i = 0; i < 16; ++i) m.registers[i] = static_cast<std::uint8_t>(0x11 * i);
+    for (const std::uint8_t opcode : opcodes) {
+        for (const unsigned second : {0x00u, 0x5Au, 0xA5u, 0xFFu}) {
+            const auto word = static_cast<std::uint16_t>(opcode << 8 | second);
+            place(origin, {word, 0x7000});
+            const auto registers = m.registers;
+            const auto memory = rawMemory();
+            m.ccr = static_cast<std::uint8_t>(second);
+            execute({word});
+            EXPECT_EQ(m.registers, registers) << std::hex << word;
+            EXPECT_EQ(m.ccr, second) << std::hex << word;
+            EXPECT_EQ(rawMemory(), memory) << std::hex << word;
+            expectAdvanced(2, 2);
+        }
+    }
+}
+
+TEST_F(CpuTest, ProgramCounterWrapsPastTheTop) {
+    execute({0x0000}, 0xFFFE);  // NOP
+    EXPECT_EQ(m.pc, 0x0000);
+}
+
+TEST_F(CpuTest, SecondWordOfAnInstructionAtTheTopComesFromTheBottom) {
+    place(0x0000, {0xBEEF});
+    execute({0x7903}, 0xFFFE);  // MOV.W #imm,R3
+    EXPECT_EQ(m.wordRegister(3), 0xBEEF);
+    EXPECT_EQ(m.pc, 0x0002);
+}
+
+TEST_F(CpuTest, OddProgramCounterFetchesTheEvenWordAndStaysOdd) {
+    place(origin, {0xF312});  // MOV.B #0x12,R3H
+    m.pc = origin + 1;
+    m.executeInstruction();
+    EXPECT_EQ(m.registers[R3H], 0x12);
+    EXPECT_EQ(m.pc, origin + 3);
+}
+
+// The fetch reads raw memory even in the register area.
+TEST_F(CpuTest, InstructionsInTheRegisterAreaExecuteTheirRawBytes) {
+    execute({0xF3A5}, 0xFF92);  // MOV.B #0xA5,R3H
+    EXPECT_EQ(m.registers[R3H], 0xA5);
+    EXPECT_EQ(m.pc, 0xFF94);
+}
+
+TEST(CpuStateTest, ConstructionClearsRegistersAndResetKeepsThem) {
+    auto machine = std::make_unique<Machine>();
+    Machine& m = *machine;
+    EXPECT_EQ(m.registers, (std::array<std::uint8_t, 16>{}));
+    EXPECT_EQ(m.pc, 0);
+    EXPECT_EQ(m.ccr, Ccr::I);
+
+    m.addressSpace.writeWord(0x0000, 0x0100);
+    m.setWordRegister(5, 0x1234);
+    m.ccr = 0x0F;
+    m.reset();
+    EXPECT_EQ(m.wordRegister(5), 0x1234);
+    EXPECT_EQ(m.pc, 0x0100);
+    EXPECT_EQ(m.ccr, Ccr::I);
+}
+
+}  // namespace
