@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "core/Event.h"
@@ -53,6 +54,13 @@ protected:
         const std::optional<std::uint64_t> due = dueOf(event);
         ASSERT_TRUE(due.has_value()) << event.name() << " is not queued";
         runThrough(*due);
+    }
+
+    // Machine code at `address`, where the CPU continues; zeros after it run
+    // as NOPs of 2 states.
+    void placeProgram(std::uint16_t address, std::initializer_list<std::uint8_t> code) {
+        machine.pc = address;
+        for (std::uint8_t byte : code) machine.addressSpace.writeByte(address++, byte);
     }
 
     RegisterFile& registers() { return machine.chip.registers; }
