@@ -6,6 +6,7 @@
 
 #include "core/Event.h"
 #include "core/Machine.h"
+#include "devices/QueuedEvent.h"
 
 namespace {
 
@@ -95,7 +96,10 @@ void countTimerF(Machine& machine, const TimerFHalf& half) {
 class TimerChannel::Tick final : public Event {
 public:
     explicit Tick(TimerChannel& channel) : channel(channel) {}
-    bool repeats() override { return channel.scheduled; }
+    // A channel stopped and started again while this tick was out of the
+    // queue has queued a fresh tick already; re-arming this one as well
+    // would make the timer count twice per period.
+    bool repeats() override { return channel.scheduled && !isQueued(channel.machine.eventQueue, *this); }
     std::uint32_t delay() override { return channel.period == -1 ? 0 : static_cast<std::uint32_t>(channel.period); }
     void fire() override { channel.countStep(); }
     const char* name() const override { return traitsOf(channel.id).name; }

@@ -5,6 +5,7 @@
 
 #include "core/Event.h"
 #include "core/Machine.h"
+#include "devices/QueuedEvent.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ constexpr int subclockSelectBit = 5;  // PMR2
 class Watchdog::Tick final : public Event {
 public:
     explicit Tick(Watchdog& watchdog) : watchdog(watchdog) {}
-    // A tick that was already out of the queue when the watchdog stopped (the
-    // run loop takes the slice's event out before the CPU runs) must not come
-    // back: a later start() queues a tick of its own.
+    // Re-armed only while the watchdog is on and still counts on this tick:
+    // the watchdog may have stopped while the tick was out of the queue for
+    // the slice (a SLEEP into a mode without its clock), and a start() since
+    // then has queued a fresh tick of its own.
     bool repeats() override {
-        return watchdog.scheduled && watchdog.machine.chip.registers.TCSRW[RegisterBit::WDON];
+        return watchdog.machine.chip.registers.TCSRW[RegisterBit::WDON] && watchdog.scheduled &&
+               !isQueued(watchdog.machine.eventQueue, *this);
     }
     std::uint32_t delay() override { return statesPerCount; }
     void fire() override { watchdog.countStep(); }

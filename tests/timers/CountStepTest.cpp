@@ -182,6 +182,23 @@ TEST_F(CountStepTest, ATickOutOfTheQueueWhenItsTimerStopsCountsOnceAndIsNotRearm
     EXPECT_EQ(entriesOf(machine.chip.timerA.tick()), 0);
 }
 
+TEST_F(CountStepTest, ATimerStoppedAndStartedWhileItsTickIsOutOfTheQueueKeepsOneTick) {
+    write(TMA, 0x06);  // 32 states
+    restart(0);
+    // The slice up to Timer A's tick at 32 clears TCA the usual way: a
+    // selection without a clock, then the prescaler again.
+    placeProgram(0x0100, {0xF8, 0x0C,    // MOV.B #0x0C, R0L
+                          0x38, 0xB0,    // MOV.B R0L, @0xFFB0
+                          0xF8, 0x06,    // MOV.B #0x06, R0L
+                          0x38, 0xB0});  // MOV.B R0L, @0xFFB0
+    machine.runSlice();
+    EXPECT_EQ(machine.machineTime, 32u);
+    EXPECT_EQ(registers().TCA, 1);
+    EXPECT_EQ(entriesOf(machine.chip.timerA.tick()), 1);
+    runThrough(320);
+    EXPECT_EQ(registers().TCA, 11);  // one count per period from here on
+}
+
 TEST_F(CountStepTest, AStoppedTimerCountsNothing) {
     write(CKSTPR1, 0x00);
     const std::uint8_t counterA = registers().TCA, counterC = registers().TCC;
