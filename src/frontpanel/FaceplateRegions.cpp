@@ -1,0 +1,31 @@
+#include "frontpanel/FaceplateRegions.h"
+
+#include "frontpanel/RegionFromMask.h"
+
+namespace {
+
+Region orEmpty(int id) { return regionFromMask(id).value_or(Region()); }
+
+}  // namespace
+
+FaceplateRegions FaceplateRegions::load() {
+    FaceplateRegions regions;
+    for (int i = 0; i < keyCount; ++i) regions.keys[static_cast<std::size_t>(i)] = orEmpty(firstKeyMask + i);
+    regions.window = orEmpty(windowMask);
+    regions.close = orEmpty(closeMask);
+    regions.emblem = orEmpty(emblemMask);
+    regions.display = orEmpty(displayMask);
+    for (int n = 0; n < segmentCount; ++n) regions.segments[static_cast<std::size_t>(n)] = orEmpty(firstSegmentMask + n);
+    return regions;
+}
+
+void paintPanel(RgbImage& image, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown) {
+    for (int byte = 0; byte < 16; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            if (display[byte] >> bit & 1) regions.segments[static_cast<std::size_t>(byte * 8 + bit)].fill(image, 0, 0, 0);
+        }
+    }
+    for (std::size_t i = 0; i < keyDown.size(); ++i) {
+        if (keyDown[i]) regions.keys[i].invert(image);
+    }
+}

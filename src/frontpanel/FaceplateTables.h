@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+// What the faceplate shows, generated from resources/faceplate.layout together with
+// the faceplate picture and its masks, so that these tables and the picture agree.
+
+// Display segment n is bit n % 8 of display byte n / 8 (mask 300 + n).
+struct LcdSegment {
+    enum class Kind : std::uint8_t { DigitSegment, Minus, Annunciator };
+    Kind kind;
+    int digit;         // DigitSegment: 0 is the leftmost digit
+    int part;          // DigitSegment: 0 to 6 the segments a to g, 7 the point, 8 the comma
+    const char* name;  // "d3.point", "minus", or the annunciator's text
+};
+
+constexpr int lcdDigitPartPoint = 7;
+constexpr int lcdDigitPartComma = 8;
+
+std::span<const LcdSegment, 128> lcdSegments();
+int lcdDigitCount();
+
+// One key as printed: labels in UTF-8, where '^' raises the next character.
+struct KeyFace {
+    int keyCode;              // cr
+    const char* label;
+    const char* shifted;      // "" when the key has no shifted function
+    const char* typed;        // PC characters that press it
+    const char* name;         // the function's name in the firmware's header
+    const char* shiftedName;
+};
+
+std::span<const KeyFace, 40> keyFaces();  // keyIndex order

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Mask.h"
+
+namespace face {
+
+struct TextStyle {
+    int size = 12;          // pixels per em
+    int spacing = 0;        // extra pixels after every letter but the last
+    double condense = 1.0;  // horizontal scale, below 1 to squeeze a long label
+    bool mono = false;      // hard-edged pixels (display annunciators) instead of grey edges
+};
+
+// One TrueType face rendered with FreeType. Labels may raise a character with '^'
+// (x^2 is x squared). The same font file and text always give the same pixels.
+class Font {
+public:
+    static std::unique_ptr<Font> open(const std::string& path, std::string& error);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Advance width in pixels.
+    int width(const std::string& text, const TextStyle& style) const;
+    // Height of a capital letter above the baseline.
+    int capHeight(int size) const;
+    // The text with its left edge at x and its baseline at y.
+    Mask render(const std::string& text, const TextStyle& style, int x, int baseline) const;
+
+private:
+    struct Library;
+    explicit Font(std::unique_ptr<Library> library);
+    std::unique_ptr<Library> library;
+};
+
+}  // namespace face
