@@ -11,10 +11,11 @@
 namespace {
 
 namespace Bit = RegisterBit;
+using RF = RegisterFile;
 
 // States per count, indexed by the clock-select field; -1: no clock.
 constexpr std::array<std::int32_t, 16> timerAPeriods = {
-    8192,    4096,    2048,    512,    256, 128, 32, 8,  // 0-7
+    8192,    4096,    2048,    512,    256, 128, 32, 8,   // 0-7
     8192000, 4096000, 2048000, 256000, -1,  -1,  -1, -1,  // 8-15
 };
 constexpr std::array<std::int32_t, 8> timerCPeriods = {8192, 2048, 512, 64, 16, 4, 1024, -1};
@@ -28,7 +29,7 @@ constexpr Clock Y = Clock::Yes, S = Clock::Subclock, N = Clock::No;
 
 struct TimerTraits {
     const char* name;
-    RegisterBits RegisterFile::* control;   // holds the clock-select field
+    RegisterBits RF::* control;             // holds the clock-select field
     int selectShift;                        // lowest bit of the field
     std::span<const std::int32_t> periods;  // one entry per selection
     std::uint8_t subclockBits;              // in the control register
@@ -37,12 +38,12 @@ struct TimerTraits {
 };
 
 constexpr std::array<TimerTraits, 5> timerTraits = {{
-    // name      control             shift periods        subclock enable  clock in modes 0-7
-    {"Timer A",  &RegisterFile::TMA,  0, timerAPeriods, 0x08,    0,      {Y, Y, S, Y, Y, S, S, N}},
-    {"Timer C",  &RegisterFile::TMC,  0, timerCPeriods, 0x06,    1,      {Y, Y, S, Y, Y, S, N, N}},
-    {"Timer FL", &RegisterFile::TCRF, 0, timerFPeriods, 0x07,    2,      {Y, Y, S, Y, Y, S, S, N}},
-    {"Timer FH", &RegisterFile::TCRF, 4, timerFPeriods, 0x70,    2,      {Y, Y, S, Y, Y, S, S, N}},
-    {"Timer G",  &RegisterFile::TMG,  0, timerGPeriods, 0x03,    3,      {Y, Y, S, Y, Y, S, S, N}},
+    // name      control    shift periods        subclock enable  clock in modes 0-7
+    {"Timer A",  &RF::TMA,  0,    timerAPeriods, 0x08,    0,      {Y, Y, S, Y, Y, S, S, N}},
+    {"Timer C",  &RF::TMC,  0,    timerCPeriods, 0x06,    1,      {Y, Y, S, Y, Y, S, N, N}},
+    {"Timer FL", &RF::TCRF, 0,    timerFPeriods, 0x07,    2,      {Y, Y, S, Y, Y, S, S, N}},
+    {"Timer FH", &RF::TCRF, 4,    timerFPeriods, 0x70,    2,      {Y, Y, S, Y, Y, S, S, N}},
+    {"Timer G",  &RF::TMG,  0,    timerGPeriods, 0x03,    3,      {Y, Y, S, Y, Y, S, S, N}},
 }};
 
 const TimerTraits& traitsOf(TimerId id) { return timerTraits[static_cast<std::size_t>(id)]; }
@@ -57,17 +58,16 @@ std::uint8_t byteOf(const RegisterBits& bits) {
 // The two halves of Timer F count alike, each with its own registers, flags
 // and vector.
 struct TimerFHalf {
-    std::uint8_t RegisterFile::* counter;
-    std::uint8_t RegisterFile::* compare;
+    std::uint8_t RF::* counter;
+    std::uint8_t RF::* compare;
     int overflowFlag, matchFlag, overflowEnable, clearOnMatch;  // TCSRF bits
     int requestFlag;                                            // IRR2 bit
     int vector;
 };
 
-constexpr TimerFHalf timerFL{&RegisterFile::TCFL, &RegisterFile::OCRFL, Bit::OVFL, Bit::CMFL, Bit::OVIEL,
-                             Bit::CCLRL,          Bit::IRRTFL,          14};
-constexpr TimerFHalf timerFH{&RegisterFile::TCFH, &RegisterFile::OCRFH, Bit::OVFH, Bit::CMFH, Bit::OVIEH,
-                             Bit::CCLRH,          Bit::IRRTFH,          15};
+//                            counter    compare     overflow   match      enable      clear       request      vector
+constexpr TimerFHalf timerFL{&RF::TCFL, &RF::OCRFL, Bit::OVFL, Bit::CMFL, Bit::OVIEL, Bit::CCLRL, Bit::IRRTFL, 14};
+constexpr TimerFHalf timerFH{&RF::TCFH, &RF::OCRFH, Bit::OVFH, Bit::CMFH, Bit::OVIEH, Bit::CCLRH, Bit::IRRTFH, 15};
 
 constexpr int timerAVector = 11;
 constexpr int timerCVector = 13;

@@ -49,9 +49,10 @@ enum class DeviceCall : std::uint8_t {
     EdgeSelect,      // edgeSelect of IrqPin 0-4
 };
 
-// One register: its storage (a bit register or a byte), its masks, the value
-// the chip reset gives it and its rules. A bit register stores `reset & kept`;
-// for pin and write-only registers that is what the reset leaves in the bits.
+// One register: its storage (a bit register or a byte), its masks, its reset
+// value and its rules. `reset` is what a read returns after the chip reset,
+// except for pin and write-only registers, whose reads do not show the stored
+// bits; a bit register stores `reset & kept`.
 struct RegisterRow {
     const char* name;
     RegisterBits RegisterFile::* bits;

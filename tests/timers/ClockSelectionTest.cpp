@@ -90,6 +90,22 @@ TEST_F(ClockSelectionTest, ATcrfWriteReconfiguresTimerFLThenTimerFH) {
     EXPECT_STREQ(std::next(machine.eventQueue.list().begin())->event->name(), "Timer FL");
 }
 
+TEST_F(ClockSelectionTest, ACkstpr1WriteUpdatesTimersACFLFHGInThisOrder) {
+    write(TCRF, 0x77);  // FL and FH every 1024 states, like G
+    write(TMG, 0x03);
+    write(CKSTPR1, 0x00);
+    write(CKSTPR1, 0xFF);
+    auto namesDueAt = [this](std::uint64_t due) {
+        std::vector<std::string> names;
+        for (const EventQueue::Entry& entry : machine.eventQueue.list())
+            if (entry.due == due) names.emplace_back(entry.event->name());
+        return names;
+    };
+    // The newest of equal due times comes first.
+    EXPECT_EQ(namesDueAt(8192), (std::vector<std::string>{"Timer C", "Timer A"}));
+    EXPECT_EQ(namesDueAt(1024), (std::vector<std::string>{"Timer G", "Timer FH", "Timer FL"}));
+}
+
 TEST_F(ClockSelectionTest, TimerASelectionsWithoutAClockStopItAndClearTheCounter) {
     for (int value : {0x0C, 0x0D, 0x0E, 0x0F}) {
         Machine fresh{nullptr, nullptr, clock};
