@@ -23,6 +23,10 @@ namespace {
 // A raised character is this much smaller and sits this far above the baseline (in ems).
 constexpr double raisedScale = 0.64;
 constexpr double raisedRise = 0.42;
+constexpr int smallestRaised = 7;  // pixels: smaller raised characters cannot be read
+// A combining macron draws a bar over the letter before it (x̄, the mean); the
+// font's own macron is too faint at label sizes.
+constexpr char32_t combiningMacron = 0x0304;
 
 struct Glyph {
     char32_t code = 0;
@@ -54,7 +58,8 @@ std::vector<Glyph> glyphsOf(const std::string& text, int size) {
             continue;
         }
         if (raise) {
-            glyphs.push_back({code, static_cast<int>(std::lround(size * raisedScale)), static_cast<int>(std::lround(size * raisedRise))});
+            const int raisedSize = std::max(smallestRaised, static_cast<int>(std::lround(size * raisedScale)));
+            glyphs.push_back({code, raisedSize, static_cast<int>(std::lround(size * raisedRise))});
         } else {
             glyphs.push_back({code, size, 0});
         }
@@ -96,6 +101,7 @@ int Font::width(const std::string& text, const TextStyle& style) const {
     const std::vector<Glyph> glyphs = glyphsOf(text, style.size);
     long pen = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i].code == combiningMacron) continue;
         prepare(face, glyphs[i].size, style.condense);
         if (FT_Load_Char(face, glyphs[i].code, loadFlags(style)) != 0) continue;
         pen += face->glyph->advance.x;
@@ -124,6 +130,18 @@ Mask Font::render(const std::string& text, const TextStyle& style, int x, int ba
     long pen = static_cast<long>(x) * 64;
     const std::vector<Glyph> glyphs = glyphsOf(text, style.size);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i].code == combiningMacron) {
+            if (placed.empty()) continue;
+            const Placed& letter = placed.back();
+            Placed bar;
+            bar.width = letter.width;
+            bar.height = std::max(1, static_cast<int>(std::lround(glyphs[i].size / 9.0)));
+            bar.left = letter.left;
+            bar.top = letter.top - 1 - bar.height;
+            bar.alpha.assign(static_cast<std::size_t>(bar.width * bar.height), 255);
+            placed.push_back(std::move(bar));
+            continue;
+        }
         prepare(face, glyphs[i].size, style.condense);
         if (FT_Load_Char(face, glyphs[i].code, loadFlags(style)) != 0) continue;
         const FT_GlyphSlot slot = face->glyph;
