@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev        # tests and benchmarks
   gcc-h8300-hms binutils-h8300-hms     # firmware and test ROMs
   libpng-dev libsdl2-dev               # screenshots and the window
+  libfreetype-dev fonts-dejavu-core    # drawing the faceplate's labels
 )
 
 missing=()
