@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontpanel/CharacterTable.h"
 #include "frontpanel/FaceplateTables.h"
 
 namespace {
@@ -29,6 +30,18 @@ TEST(KeyboardFace, KeysAreInKeyIndexOrderWithTheirTypedCharacters) {
         const KeyFace& key = keys[static_cast<std::size_t>(i)];
         EXPECT_EQ(key.keyCode, (i % 5 + 1) * 10 + i / 5 + 1) << i;
         EXPECT_STREQ(key.typed, typedCharacters[i].characters) << "key " << key.keyCode;
+    }
+}
+
+// The face and the front panel's keyboard mapping name the same key for every character.
+TEST(KeyboardFace, TypedCharactersAgreeWithTheCharacterTable) {
+    const CharacterTable table;
+    for (unsigned character = 0; character < 256; ++character) {
+        int printedOn = 0;
+        for (const KeyFace& key : keyFaces()) {
+            if (character != 0 && std::string(key.typed).find(static_cast<char>(character)) != std::string::npos) printedOn = key.keyCode;
+        }
+        EXPECT_EQ(table.keyCodeFor(character), printedOn) << "character " << character;
     }
 }
 
