@@ -10,12 +10,12 @@ Region orEmpty(int id) { return regionFromMask(id).value_or(Region()); }
 
 FaceplateRegions FaceplateRegions::load() {
     FaceplateRegions regions;
-    for (int i = 0; i < keyCount; ++i) regions.keys[static_cast<std::size_t>(i)] = orEmpty(firstKeyMask + i);
-    regions.window = orEmpty(windowMask);
-    regions.close = orEmpty(closeMask);
-    regions.emblem = orEmpty(emblemMask);
-    regions.display = orEmpty(displayMask);
-    for (int n = 0; n < segmentCount; ++n) regions.segments[static_cast<std::size_t>(n)] = orEmpty(firstSegmentMask + n);
+    for (int i = 0; i < MaskId::keyCount; ++i) regions.keys[static_cast<std::size_t>(i)] = orEmpty(MaskId::firstKey + i);
+    regions.window = orEmpty(MaskId::window);
+    regions.close = orEmpty(MaskId::close);
+    regions.emblem = orEmpty(MaskId::emblem);
+    regions.display = orEmpty(MaskId::display);
+    for (int n = 0; n < MaskId::segmentCount; ++n) regions.segments[static_cast<std::size_t>(n)] = orEmpty(MaskId::firstSegment + n);
     return regions;
 }
 

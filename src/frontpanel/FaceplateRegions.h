@@ -2,27 +2,19 @@
 #include <array>
 #include <cstdint>
 
+#include "frontpanel/MaskIds.h"
 #include "frontpanel/Region.h"
 #include "frontpanel/RgbImage.h"
 
 // Every region of the faceplate, decoded once from the mask resources. A mask that
 // cannot be read leaves its region empty.
 struct FaceplateRegions {
-    static constexpr int keyCount = 40;
-    static constexpr int segmentCount = 128;
-    static constexpr int firstKeyMask = 200;
-    static constexpr int windowMask = 240;
-    static constexpr int closeMask = 241;
-    static constexpr int emblemMask = 242;
-    static constexpr int displayMask = 243;
-    static constexpr int firstSegmentMask = 300;
-
-    std::array<Region, keyCount> keys;  // keyIndex order
+    std::array<Region, MaskId::keyCount> keys;  // keyIndex order
     Region window;
     Region close;
     Region emblem;
     Region display;
-    std::array<Region, segmentCount> segments;
+    std::array<Region, MaskId::segmentCount> segments;
 
     static FaceplateRegions load();
 };

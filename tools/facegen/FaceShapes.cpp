@@ -60,7 +60,7 @@ std::string checkShapes(const Layout& layout, const FaceShapes& shapes) {
         }
         return true;
     };
-    for (int id = firstKeyMaskId; id <= firstSegmentMaskId + segmentCount - 1; ++id) {
+    for (int id = MaskId::firstKey; id < MaskId::firstSegment + segmentCount; ++id) {
         const Mask* mask = shapes.byId(id);
         if (mask && mask->selectedCount() == 0) return "mask " + std::to_string(id) + " selects no pixel";
     }
@@ -87,13 +87,13 @@ std::string checkShapes(const Layout& layout, const FaceShapes& shapes) {
 }  // namespace
 
 const Mask* FaceShapes::byId(int id) const {
-    if (id >= firstKeyMaskId && id < firstKeyMaskId + keyCount) return &keys[static_cast<std::size_t>(id - firstKeyMaskId)];
-    if (id >= firstSegmentMaskId && id < firstSegmentMaskId + segmentCount) return &segments[static_cast<std::size_t>(id - firstSegmentMaskId)];
+    if (id >= MaskId::firstKey && id < MaskId::firstKey + keyCount) return &keys[static_cast<std::size_t>(id - MaskId::firstKey)];
+    if (id >= MaskId::firstSegment && id < MaskId::firstSegment + segmentCount) return &segments[static_cast<std::size_t>(id - MaskId::firstSegment)];
     switch (id) {
-    case windowMaskId: return &window;
-    case closeMaskId: return &close;
-    case emblemMaskId: return &emblem;
-    case displayMaskId: return &display;
+    case MaskId::window: return &window;
+    case MaskId::close: return &close;
+    case MaskId::emblem: return &emblem;
+    case MaskId::display: return &display;
     default: return nullptr;
     }
 }

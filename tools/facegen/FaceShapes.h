@@ -5,16 +5,9 @@
 
 #include "Layout.h"
 #include "Mask.h"
+#include "frontpanel/MaskIds.h"
 
 namespace face {
-
-// Resource ids of the selection masks.
-constexpr int firstKeyMaskId = 200;
-constexpr int windowMaskId = 240;
-constexpr int closeMaskId = 241;
-constexpr int emblemMaskId = 242;
-constexpr int displayMaskId = 243;
-constexpr int firstSegmentMaskId = 300;
 
 // The selected pixels of every selection mask (values 0 and 255 only). The picture
 // is drawn from these same shapes, so a mask is exactly what the faceplate shows.

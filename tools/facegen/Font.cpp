@@ -68,10 +68,6 @@ std::vector<Glyph> glyphsOf(const std::string& text, int size) {
     return glyphs;
 }
 
-FT_Int32 loadFlags(const TextStyle& style) {
-    return FT_LOAD_RENDER | (style.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-}
-
 void prepare(FT_Face face, int size, double condense) {
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
     FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(condense * 65536.0)), 0, 0, 0x10000};
@@ -103,7 +99,7 @@ int Font::width(const std::string& text, const TextStyle& style) const {
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (glyphs[i].code == combiningMacron) continue;
         prepare(face, glyphs[i].size, style.condense);
-        if (FT_Load_Char(face, glyphs[i].code, loadFlags(style)) != 0) continue;
+        if (FT_Load_Char(face, glyphs[i].code, FT_LOAD_RENDER) != 0) continue;
         pen += face->glyph->advance.x;
         if (i + 1 < glyphs.size()) pen += style.spacing * 64L;
     }
@@ -143,7 +139,7 @@ Mask Font::render(const std::string& text, const TextStyle& style, int x, int ba
             continue;
         }
         prepare(face, glyphs[i].size, style.condense);
-        if (FT_Load_Char(face, glyphs[i].code, loadFlags(style)) != 0) continue;
+        if (FT_Load_Char(face, glyphs[i].code, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
         Placed glyph;
@@ -155,9 +151,7 @@ Mask Font::render(const std::string& text, const TextStyle& style, int x, int ba
         for (int row = 0; row < glyph.height; ++row) {
             const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
             for (int column = 0; column < glyph.width; ++column) {
-                const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
-                const std::uint8_t value = mono ? ((line[column / 8] >> (7 - column % 8)) & 1 ? 255 : 0) : line[column];
-                glyph.alpha[static_cast<std::size_t>(row * glyph.width + column)] = value;
+                glyph.alpha[static_cast<std::size_t>(row * glyph.width + column)] = line[column];
             }
         }
         if (glyph.width > 0 && glyph.height > 0) placed.push_back(std::move(glyph));

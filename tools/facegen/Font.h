@@ -10,7 +10,6 @@ struct TextStyle {
     int size = 12;          // pixels per em
     int spacing = 0;        // extra pixels after every letter but the last
     double condense = 1.0;  // horizontal scale, below 1 to squeeze a long label
-    bool mono = false;      // hard-edged pixels (display annunciators) instead of grey edges
 };
 
 // One TrueType face rendered with FreeType. Labels may raise a character with '^'

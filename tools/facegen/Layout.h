@@ -128,7 +128,6 @@ struct Layout {
 };
 
 // keyIndex i <-> KeyCode cr <-> keyNumber, as the board and the faceplate count keys.
-inline int keyIndexOf(int keyCode) { return (keyCode % 10 - 1) * keyColumns + keyCode / 10 - 1; }
 inline int keyCodeOf(int keyIndex) { return (keyIndex % keyColumns + 1) * 10 + keyIndex / keyColumns + 1; }
 inline int keyNumberOf(int keyIndex) { return (keyIndex % keyColumns) * keyRows + keyIndex / keyColumns + 1; }
 

@@ -10,6 +10,8 @@
 namespace face {
 namespace {
 
+constexpr const char* digitPartNames[digitPartCount] = {"a", "b", "c", "d", "e", "f", "g", "point", "comma"};
+
 struct Token {
     std::string text;
     bool quoted = false;
@@ -129,14 +131,13 @@ SegmentRole segmentRole(const std::string& name, const Layout& layout) {
     SegmentRole role;
     if (name == "minus") return role;
     if (name.size() > 1 && name[0] == 'd' && name[1] >= '0' && name[1] <= '9') {
-        static const char* const parts[digitPartCount] = {"a", "b", "c", "d", "e", "f", "g", "point", "comma"};
         const std::size_t dot = name.find('.');
         if (dot != std::string::npos) {
             int digit = -1;
             const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + dot, digit);
             const std::string part = name.substr(dot + 1);
             for (int i = 0; i < digitPartCount; ++i) {
-                if (ec == std::errc() && end == name.data() + dot && part == parts[i] && digit >= 0 && digit < layout.digits.count) {
+                if (ec == std::errc() && end == name.data() + dot && part == digitPartNames[i] && digit >= 0 && digit < layout.digits.count) {
                     role.kind = SegmentRole::Kind::DigitSegment;
                     role.digit = digit;
                     role.part = static_cast<DigitPart>(i);
@@ -166,10 +167,9 @@ Box Layout::keyBox(int keyIndex) const {
 }
 
 std::string segmentName(const SegmentRole& role) {
-    static const char* const parts[digitPartCount] = {"a", "b", "c", "d", "e", "f", "g", "point", "comma"};
     switch (role.kind) {
     case SegmentRole::Kind::DigitSegment:
-        return "d" + std::to_string(role.digit) + "." + parts[static_cast<int>(role.part)];
+        return "d" + std::to_string(role.digit) + "." + digitPartNames[static_cast<int>(role.part)];
     case SegmentRole::Kind::Minus:
         return "minus";
     case SegmentRole::Kind::Annunciator:
@@ -314,7 +314,7 @@ ParseResult parseLayout(const std::string& text) {
             }
         }
         for (int digit = 0; digit < layout.digits.count; ++digit) {
-            for (const char* part : {"a", "b", "c", "d", "e", "f", "g", "point", "comma"}) {
+            for (const char* part : digitPartNames) {
                 const std::string name = "d" + std::to_string(digit) + "." + part;
                 if (!named.count(name)) throw std::runtime_error("segment \"" + name + "\" has no number");
             }

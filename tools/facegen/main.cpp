@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     const RgbImage faceplate = face::paintFaceplate(layout, shapes, *font);
     bool written = writeFile(out / "faceplate.bmp", encodeBmp(faceplate));
     if (!writePng((out / "faceplate.png").string(), cutToOutline(faceplate, shapes.window), error)) return fail(error);
-    for (int id = face::firstKeyMaskId; id < face::firstSegmentMaskId + face::segmentCount; ++id) {
+    for (int id = MaskId::firstKey; id < MaskId::firstSegment + MaskId::segmentCount; ++id) {
         const face::Mask* mask = shapes.byId(id);
         if (!mask) continue;
         const std::vector<std::uint8_t> file = encodeSelectionMask(mask->box.left, mask->box.top, mask->box.width, mask->box.height, mask->value);
