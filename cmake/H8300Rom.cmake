@@ -16,8 +16,9 @@
 # the variable <target>_ROM_FILE is set in the caller's scope.
 #
 # Every ROM links the runtime of firmware/runtime: start-up code, vector
-# table, arithmetic helpers, memcpy and memset. Its headers (stdint.h,
-# string.h, interrupts.h) are on the include path.
+# table, arithmetic helpers, memcpy and memset. C is compiled as gnu99 with
+# -Wall; the runtime's headers (stdint.h, string.h, interrupts.h) are on the
+# include path.
 
 set(H8300_RUNTIME_DIR ${CMAKE_CURRENT_LIST_DIR}/../firmware/runtime)
 cmake_path(NORMAL_PATH H8300_RUNTIME_DIR)
@@ -32,7 +33,7 @@ foreach(tool gcc as ld ar objcopy nm)
   endif()
 endforeach()
 
-set(H8300_C_FLAGS -Wall -I${H8300_RUNTIME_DIR}/include)
+set(H8300_C_FLAGS -std=gnu99 -Wall -I${H8300_RUNTIME_DIR}/include)
 
 # One object per source, with header dependencies for C and .S files.
 function(_h8300_compile source optimize flags object_dir out_object)
@@ -74,7 +75,7 @@ function(_h8300_runtime)
     _h8300_compile(${H8300_RUNTIME_DIR}/${source} -O2 "${flags}" ${dir} object)
     list(APPEND start_objects ${object})
   endforeach()
-  foreach(source multiply.s divide16.s divide32.s memory.c)
+  foreach(source multiply.s divide16.s divide32.s compare.s memory.c)
     _h8300_compile(${H8300_RUNTIME_DIR}/${source} -O2 "${flags}" ${dir} object)
     list(APPEND helper_objects ${object})
   endforeach()
