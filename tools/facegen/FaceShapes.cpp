@@ -9,7 +9,7 @@ namespace {
 
 // Segments of a digit are hexagons along the centre lines of the digit's box,
 // their pointed ends kept this far apart.
-constexpr double segmentGap = 0.6;
+constexpr double segmentGap = 0.3;
 
 std::vector<Point> horizontalBar(double x0, double x1, double yc, double t) {
     const double h = t / 2;
