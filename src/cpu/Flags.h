@@ -18,43 +18,48 @@ constexpr std::uint8_t mergeFlags(std::uint8_t ccr, std::uint8_t mask, std::uint
     return static_cast<std::uint8_t>((ccr & ~mask) | flags);
 }
 
+// The flags are moved into place with shifts from their bit positions in
+// the result: N is bit 3 of the CCR, V bit 1, C bit 0, H bit 5.
+
 // N and Z of a result; with nzvFlags as the mask this is also the MOV and
 // logic rule (V cleared).
 constexpr std::uint8_t nzFlags8(std::uint8_t r) {
-    return static_cast<std::uint8_t>(flagIf((r & 0x80) != 0, Ccr::N) | flagIf(r == 0, Ccr::Z));
+    return static_cast<std::uint8_t>((r >> 4 & Ccr::N) | flagIf(r == 0, Ccr::Z));
 }
 constexpr std::uint8_t nzFlags16(std::uint16_t r) {
-    return static_cast<std::uint8_t>(flagIf((r & 0x8000) != 0, Ccr::N) | flagIf(r == 0, Ccr::Z));
+    return static_cast<std::uint8_t>((r >> 12 & Ccr::N) | flagIf(r == 0, Ccr::Z));
 }
 
-// H, N, Z, V, C of a + b + carry. V: both operands have one sign and the
+// H, N, Z, V, C of a + b + carry. The carry into bit 4 (byte) or bit 12
+// (word) is that bit of a ^ b ^ sum; V: both operands have one sign and the
 // result the other.
 constexpr std::uint8_t addFlags8(std::uint8_t a, std::uint8_t b, unsigned carry = 0) {
     const unsigned sum = a + b + carry;
     const auto r = static_cast<std::uint8_t>(sum);
-    return static_cast<std::uint8_t>(flagIf((a & 0xFu) + (b & 0xFu) + carry > 0xF, Ccr::H) | nzFlags8(r) |
-                                     flagIf(((a ^ r) & (b ^ r) & 0x80) != 0, Ccr::V) | flagIf(sum > 0xFF, Ccr::C));
+    return static_cast<std::uint8_t>(((a ^ b ^ sum) << 1 & Ccr::H) | nzFlags8(r) |
+                                     (((a ^ r) & (b ^ r)) >> 6 & Ccr::V) | (sum >> 8 & Ccr::C));
 }
 constexpr std::uint8_t addFlags16(std::uint16_t a, std::uint16_t b) {
     const unsigned sum = a + b;
     const auto r = static_cast<std::uint16_t>(sum);
-    return static_cast<std::uint8_t>(flagIf((a & 0xFFFu) + (b & 0xFFFu) > 0xFFF, Ccr::H) | nzFlags16(r) |
-                                     flagIf(((a ^ r) & (b ^ r) & 0x8000) != 0, Ccr::V) |
-                                     flagIf(sum > 0xFFFF, Ccr::C));
+    return static_cast<std::uint8_t>(((a ^ b ^ sum) >> 7 & Ccr::H) | nzFlags16(r) |
+                                     (((a ^ r) & (b ^ r)) >> 14 & Ccr::V) | (sum >> 16 & Ccr::C));
 }
 
-// H, N, Z, V, C of a - b - borrow. V: the operands have different signs and
-// the result has the sign of b.
+// H, N, Z, V, C of a - b - borrow, with the borrows read the same way from
+// the unsigned difference; V: the operands have different signs and the
+// result has the sign of b.
 constexpr std::uint8_t subFlags8(std::uint8_t a, std::uint8_t b, unsigned borrow = 0) {
-    const auto r = static_cast<std::uint8_t>(a - b - borrow);
-    return static_cast<std::uint8_t>(flagIf((a & 0xFu) < (b & 0xFu) + borrow, Ccr::H) | nzFlags8(r) |
-                                     flagIf(((a ^ b) & (a ^ r) & 0x80) != 0, Ccr::V) |
-                                     flagIf(a < b + borrow, Ccr::C));
+    const unsigned difference = a - b - borrow;
+    const auto r = static_cast<std::uint8_t>(difference);
+    return static_cast<std::uint8_t>(((a ^ b ^ difference) << 1 & Ccr::H) | nzFlags8(r) |
+                                     (((a ^ b) & (a ^ r)) >> 6 & Ccr::V) | (difference >> 8 & Ccr::C));
 }
 constexpr std::uint8_t subFlags16(std::uint16_t a, std::uint16_t b) {
-    const auto r = static_cast<std::uint16_t>(a - b);
-    return static_cast<std::uint8_t>(flagIf((a & 0xFFFu) < (b & 0xFFFu), Ccr::H) | nzFlags16(r) |
-                                     flagIf(((a ^ b) & (a ^ r) & 0x8000) != 0, Ccr::V) | flagIf(a < b, Ccr::C));
+    const unsigned difference = a - b;
+    const auto r = static_cast<std::uint16_t>(difference);
+    return static_cast<std::uint8_t>(((a ^ b ^ difference) >> 7 & Ccr::H) | nzFlags16(r) |
+                                     (((a ^ b) & (a ^ r)) >> 14 & Ccr::V) | (difference >> 16 & Ccr::C));
 }
 
 // ADDX and SUBX keep Z set only if it was set and the result is 0, so a
