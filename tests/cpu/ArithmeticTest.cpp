@@ -46,6 +46,8 @@ struct ByteFamily {
     bool stores;     // CMP does not
 };
 
+void PrintTo(const ByteFamily& family, std::ostream* os) { *os << family.name; }
+
 class ByteArithmeticTest : public CpuTest, public ::testing::WithParamInterface<ByteFamily> {};
 
 TEST_P(ByteArithmeticTest, MatchesExactArithmeticForEveryOperandPairAndCarry) {
@@ -105,6 +107,8 @@ struct WordFamily {
     bool subtract;
     bool stores;
 };
+
+void PrintTo(const WordFamily& family, std::ostream* os) { *os << family.name; }
 
 class WordArithmeticTest : public CpuTest, public ::testing::WithParamInterface<WordFamily> {};
 

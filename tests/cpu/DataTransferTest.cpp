@@ -21,6 +21,8 @@ struct MoveCase {
     std::uint8_t nz;  // N and Z expected after
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
+
 constexpr std::uint16_t word = 0xF800;
 constexpr std::uint8_t ccrBefore = H | C | V | Z;
 
