@@ -105,14 +105,46 @@ TEST_F(BlockMoveTest, CopiesTheFullCountOneByteAtATimeAndWrapsAddresses) {
     EXPECT_EQ(rawWord(0xF802), rawWord(0x0000));
 }
 
-TEST_F(CpuTest, SleepWithoutAModeChangeIsATwoStateNoOp) {
-    // LSON alone selects no transition from active high speed.
-    m.chip.registers.SYSCR1[RegisterBit::LSON] = true;
-    m.sliceBudget = 1000;
-    execute({0x0180});  // SLEEP
+class SleepTest : public CpuTest {
+protected:
+    // The five bits that choose SLEEP's transition.
+    void setControlBits(bool lson, bool mson, bool ssby, bool tma3, bool dton) {
+        m.chip.registers.SYSCR1[RegisterBit::LSON] = lson;
+        m.chip.registers.SYSCR2[RegisterBit::MSON] = mson;
+        m.chip.registers.SYSCR1[RegisterBit::SSBY] = ssby;
+        m.chip.registers.TMA[3] = tma3;
+        m.chip.registers.SYSCR2[RegisterBit::DTON] = dton;
+    }
+    void sleep() {
+        m.sliceBudget = 1000;
+        execute({0x0180});
+    }
+};
+
+TEST_F(SleepTest, WithoutAModeChangeItIsATwoStateNoOp) {
+    setControlBits(true, false, false, false, false);  // no transition from active high speed
+    sleep();
     EXPECT_EQ(m.powerDown.powerMode, PowerMode::ActiveHigh);
     EXPECT_EQ(m.sliceBudget, 1000u);
     EXPECT_EQ(m.pendingInterrupts, 0u);
+    expectAdvanced(2, 2);
+}
+
+TEST_F(SleepTest, IntoAHaltedModeEndsTheSliceWithoutARequest) {
+    setControlBits(false, false, false, false, false);
+    sleep();
+    EXPECT_EQ(m.powerDown.powerMode, PowerMode::SleepHigh);
+    EXPECT_EQ(m.sliceBudget, 0u);
+    EXPECT_EQ(m.pendingInterrupts, 0u);
+    expectAdvanced(2, 2);
+}
+
+TEST_F(SleepTest, DirectTransitionRequestsInterruptTwenty) {
+    setControlBits(false, true, false, false, true);
+    sleep();
+    EXPECT_EQ(m.powerDown.powerMode, PowerMode::ActiveMedium);
+    EXPECT_EQ(m.sliceBudget, 0u);
+    EXPECT_EQ(m.pendingInterrupts, 1u << 20);
     expectAdvanced(2, 2);
 }
 
