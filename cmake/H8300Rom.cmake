@@ -18,7 +18,10 @@
 # Every ROM links the runtime of firmware/runtime: start-up code, vector
 # table, arithmetic helpers, memcpy and memset. C is compiled as gnu99 with
 # -Wall; the runtime's headers (stdint.h, string.h, interrupts.h) are on the
-# include path.
+# include path. A program claims an interrupt vector by defining the handler
+# that interrupts.h declares for it; the others return at once.
+
+include_guard(GLOBAL)
 
 set(H8300_RUNTIME_DIR ${CMAKE_CURRENT_LIST_DIR}/../firmware/runtime)
 cmake_path(NORMAL_PATH H8300_RUNTIME_DIR)
@@ -96,8 +99,9 @@ function(add_h8300_rom target)
   cmake_parse_arguments(PARSE_ARGV 1 ROM "" "OPTIMIZE;OUTPUT_NAME"
     "SOURCES;INCLUDE_DIRECTORIES;DEFINITIONS")
   if(H8300_MISSING_TOOLS)
+    string(JOIN ", " missing ${H8300_MISSING_TOOLS})
     message(FATAL_ERROR "add_h8300_rom(${target}): the H8/300 cross toolchain is missing "
-      "(not found: ${H8300_MISSING_TOOLS}). Install the Debian packages gcc-h8300-hms and "
+      "(not found: ${missing}). Install the Debian packages gcc-h8300-hms and "
       "binutils-h8300-hms.")
   endif()
   if(NOT ROM_SOURCES)

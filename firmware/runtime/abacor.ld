@@ -17,8 +17,12 @@ __stack_limit = 0xFE80;
 
 SECTIONS
 {
+	/* .vectors is the linker's own section for the function_vector
+	   attribute, empty unless a program uses it; it must be placed. */
 	.vects 0x0000 : { *(.vects) *(.vectors) } > rom
 
+	/* The copy and clear loops at start-up move words: every section
+	   they touch starts and ends on an even address. */
 	.text :
 	{
 		*(.text)
@@ -49,6 +53,8 @@ SECTIONS
 	} > ram
 }
 
+/* The parentheses keep this linker from reading "__stack_limit," as one
+   name. */
 ASSERT((__bss_end <= __stack_limit), "variables leave less than 256 bytes of RAM for the stack");
 
 /* Vectors the program leaves unclaimed. */

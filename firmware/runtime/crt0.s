@@ -1,6 +1,8 @@
 ; Start-up: stack at the top of RAM, .data copied from its load address in
 ; ROM, .bss cleared, main called. When main returns the CPU halts for good:
-; SLEEP with CCR.I set, so no interrupt can wake it.
+; SLEEP with CCR.I set, so no interrupt can wake it. The loop catches a SLEEP
+; that the power-down control bits turn into a transition between active
+; modes.
 
 	.section .text
 	.global	_start

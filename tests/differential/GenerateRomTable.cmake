@@ -46,9 +46,4 @@ inline constexpr DifferentialRom differentialRoms[] = {
 ${entries}};
 ")
 
-if(EXISTS ${OUTPUT})
-  file(READ ${OUTPUT} previous)
-endif()
-if(NOT previous STREQUAL content)
-  file(WRITE ${OUTPUT} "${content}")
-endif()
+file(WRITE ${OUTPUT} "${content}")
