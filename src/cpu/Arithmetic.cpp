@@ -14,25 +14,25 @@ unsigned carryIn(const Machine& m) { return m.ccr & Ccr::C; }
 void addByte(Machine& m, unsigned rd, std::uint8_t source) {
     const std::uint8_t d = m.registers[rd];
     m.registers[rd] = static_cast<std::uint8_t>(d + source);
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, addFlags8(d, source));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, addFlags8(d, source));
 }
 
 void addByteWithCarry(Machine& m, unsigned rd, std::uint8_t source) {
     const std::uint8_t d = m.registers[rd];
     const unsigned carry = carryIn(m);
     m.registers[rd] = static_cast<std::uint8_t>(d + source + carry);
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, stickyZero(addFlags8(d, source, carry), m.ccr));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, stickyZero(addFlags8(d, source, carry), m.ccr));
 }
 
 void subtractByteWithBorrow(Machine& m, unsigned rd, std::uint8_t source) {
     const std::uint8_t d = m.registers[rd];
     const unsigned borrow = carryIn(m);
     m.registers[rd] = static_cast<std::uint8_t>(d - source - borrow);
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, stickyZero(subFlags8(d, source, borrow), m.ccr));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, stickyZero(subFlags8(d, source, borrow), m.ccr));
 }
 
 void compareByte(Machine& m, unsigned rd, std::uint8_t source) {
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags8(m.registers[rd], source));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, subFlags8(m.registers[rd], source));
 }
 
 // ADDS and SUBS add or subtract 1 (bit 7 clear) or 2 (bit 7 set), no flags.
@@ -54,7 +54,7 @@ void addW_reg_reg(Machine& m, std::uint16_t w) {
     const std::uint16_t d = m.wordRegister(loField(w));
     const std::uint16_t s = m.wordRegister(hiField(w));
     m.setWordRegister(loField(w), static_cast<std::uint16_t>(d + s));
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, addFlags16(d, s));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, addFlags16(d, s));
     advance(m, 2, 2);
 }
 
@@ -73,7 +73,7 @@ void incB_reg(Machine& m, std::uint16_t w) {
     std::uint8_t& rd = m.registers[loField(w)];
     const std::uint8_t before = rd;
     rd = static_cast<std::uint8_t>(before + 1);
-    m.ccr = mergeFlags(m.ccr, nzvFlags, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x7F, Ccr::V)));
+    m.ccr = mergeFlags(m.ccr, nzvMask, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x7F, Ccr::V)));
     advance(m, 2, 2);
 }
 
@@ -88,7 +88,7 @@ void subB_reg_reg(Machine& m, std::uint16_t w) {
     const std::uint8_t d = m.registers[rd];
     const std::uint8_t s = m.registers[hiField(w)];
     m.registers[rd] = static_cast<std::uint8_t>(d - s);
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags8(d, s));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, subFlags8(d, s));
     advance(m, 2, 2);
 }
 
@@ -96,7 +96,7 @@ void subW_reg_reg(Machine& m, std::uint16_t w) {
     const std::uint16_t d = m.wordRegister(loField(w));
     const std::uint16_t s = m.wordRegister(hiField(w));
     m.setWordRegister(loField(w), static_cast<std::uint16_t>(d - s));
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags16(d, s));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, subFlags16(d, s));
     advance(m, 2, 2);
 }
 
@@ -115,7 +115,7 @@ void decB_reg(Machine& m, std::uint16_t w) {
     std::uint8_t& rd = m.registers[loField(w)];
     const std::uint8_t before = rd;
     rd = static_cast<std::uint8_t>(before - 1);
-    m.ccr = mergeFlags(m.ccr, nzvFlags, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x80, Ccr::V)));
+    m.ccr = mergeFlags(m.ccr, nzvMask, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x80, Ccr::V)));
     advance(m, 2, 2);
 }
 
@@ -136,7 +136,7 @@ void cmpB_imm_reg(Machine& m, std::uint16_t w) {
 }
 
 void cmpW_reg_reg(Machine& m, std::uint16_t w) {
-    m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags16(m.wordRegister(loField(w)), m.wordRegister(hiField(w))));
+    m.ccr = mergeFlags(m.ccr, arithmeticMask, subFlags16(m.wordRegister(loField(w)), m.wordRegister(hiField(w))));
     advance(m, 2, 2);
 }
 
@@ -156,12 +156,12 @@ void divxu_reg_reg(Machine& m, std::uint16_t w) {
     const std::uint16_t dividend = m.wordRegister(rd);
     const std::uint8_t divisor = m.registers[hiField(w)];
     if (divisor == 0) {
-        m.ccr = mergeFlags(m.ccr, nzFlagsMask, Ccr::Z);
+        m.ccr = mergeFlags(m.ccr, nzMask, Ccr::Z);
     } else {
         const unsigned quotient = dividend / divisor;
         const unsigned remainder = dividend % divisor;
         m.setWordRegister(rd, static_cast<std::uint16_t>(remainder << 8 | (quotient & 0xFF)));
-        m.ccr = mergeFlags(m.ccr, nzFlagsMask, flagIf((dividend & 0x8000) != 0, Ccr::N));
+        m.ccr = mergeFlags(m.ccr, nzMask, flagIf((dividend & 0x8000) != 0, Ccr::N));
     }
     advance(m, 2, 14);
 }

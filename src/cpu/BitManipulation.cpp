@@ -57,7 +57,8 @@ constexpr std::array<BitKind, 256> kindByCode = [] {
 // three bits of the byte register in bits 7-4 of the control byte; the
 // others from bits 6-4, bit 7 choosing the inverted variant.
 unsigned bitMask(const Machine& m, std::uint8_t operation, std::uint8_t control) {
-    const unsigned bitNumber = operation <= Operation::BtstRegister ? m.registers[control >> 4] & 7u : (control >> 4) & 7u;
+    const unsigned bitNumber =
+        operation <= Operation::BtstRegister ? m.registers[control >> 4] & 7u : (control >> 4) & 7u;
     return 1u << bitNumber;
 }
 

@@ -8,8 +8,8 @@
 namespace cpu {
 namespace {
 
-void setMoveFlags8(Machine& m, std::uint8_t value) { m.ccr = mergeFlags(m.ccr, nzvFlags, nzFlags8(value)); }
-void setMoveFlags16(Machine& m, std::uint16_t value) { m.ccr = mergeFlags(m.ccr, nzvFlags, nzFlags16(value)); }
+void setMoveFlags8(Machine& m, std::uint8_t value) { m.ccr = mergeFlags(m.ccr, nzvMask, nzFlags8(value)); }
+void setMoveFlags16(Machine& m, std::uint16_t value) { m.ccr = mergeFlags(m.ccr, nzvMask, nzFlags16(value)); }
 
 // Load into or store from byte register lo at `address`, by bit 7.
 void moveByte(Machine& m, std::uint16_t w, std::uint16_t address) {

@@ -74,8 +74,7 @@ void daa_reg(Machine& m, std::uint16_t w) {
     std::uint8_t& rd = m.registers[loField(w)];
     const unsigned sum = rd + daaTable[correctionIndex(m, rd)];
     rd = static_cast<std::uint8_t>(sum);
-    const std::uint8_t carry = flagIf(sum > 0xFF, Ccr::C) | (m.ccr & Ccr::C);
-    m.ccr = mergeFlags(m.ccr, nzFlagsMask | Ccr::C, static_cast<std::uint8_t>(nzFlags8(rd) | carry));
+    m.ccr = mergeFlags(m.ccr, nzMask, nzFlags8(rd)) | flagIf(sum > 0xFF, Ccr::C);
     advance(m, 2, 2);
 }
 
@@ -83,7 +82,7 @@ void daa_reg(Machine& m, std::uint16_t w) {
 void das_reg(Machine& m, std::uint16_t w) {
     std::uint8_t& rd = m.registers[loField(w)];
     rd = static_cast<std::uint8_t>(rd + dasTable[correctionIndex(m, rd)]);
-    m.ccr = mergeFlags(m.ccr, nzFlagsMask, nzFlags8(rd));
+    m.ccr = mergeFlags(m.ccr, nzMask, nzFlags8(rd));
     advance(m, 2, 2);
 }
 

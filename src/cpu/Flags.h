@@ -7,9 +7,9 @@
 // it computes, and mergeFlags puts them into the CCR under a mask.
 namespace cpu {
 
-constexpr std::uint8_t arithmeticFlags = Ccr::H | Ccr::N | Ccr::Z | Ccr::V | Ccr::C;
-constexpr std::uint8_t nzvFlags = Ccr::N | Ccr::Z | Ccr::V;
-constexpr std::uint8_t nzFlagsMask = Ccr::N | Ccr::Z;
+constexpr std::uint8_t arithmeticMask = Ccr::H | Ccr::N | Ccr::Z | Ccr::V | Ccr::C;
+constexpr std::uint8_t nzvMask = Ccr::N | Ccr::Z | Ccr::V;
+constexpr std::uint8_t nzMask = Ccr::N | Ccr::Z;
 
 constexpr std::uint8_t flagIf(bool condition, std::uint8_t flag) { return condition ? flag : std::uint8_t{0}; }
 
@@ -18,11 +18,11 @@ constexpr std::uint8_t mergeFlags(std::uint8_t ccr, std::uint8_t mask, std::uint
     return static_cast<std::uint8_t>((ccr & ~mask) | flags);
 }
 
-// The flags are moved into place with shifts from their bit positions in
-// the result: N is bit 3 of the CCR, V bit 1, C bit 0, H bit 5.
+// Below, N, V, C and H are shifted from their bit in the result (or in the
+// carries) to their bit in the CCR: N bit 3, V bit 1, C bit 0, H bit 5.
 
-// N and Z of a result; with nzvFlags as the mask this is also the MOV and
-// logic rule (V cleared).
+// N and Z of a result; merged under nzvMask this is also the MOV and logic
+// rule (V cleared).
 constexpr std::uint8_t nzFlags8(std::uint8_t r) {
     return static_cast<std::uint8_t>((r >> 4 & Ccr::N) | flagIf(r == 0, Ccr::Z));
 }

@@ -3,8 +3,9 @@
 
 #include "core/Machine.h"
 
-// The fields handlers take from an instruction's first word w (opcode byte
-// high, second byte low), and the step that ends every instruction.
+// What handlers share: the fields they take from an instruction's first
+// word w (opcode byte high, second byte low), the second word, the step that
+// ends every instruction, and the stack.
 namespace cpu {
 
 // Low nibble of the opcode byte: the register of the immediate forms and of @aa:8.

@@ -10,13 +10,13 @@ namespace {
 
 void setLogicResult(Machine& m, unsigned rd, std::uint8_t result) {
     m.registers[rd] = result;
-    m.ccr = mergeFlags(m.ccr, nzvFlags, nzFlags8(result));
+    m.ccr = mergeFlags(m.ccr, nzvMask, nzFlags8(result));
 }
 
 // Shifts and rotates set N, Z, V and C, and keep H.
 void setShiftResult(Machine& m, std::uint8_t& rd, unsigned result, bool carry, bool overflow) {
     rd = static_cast<std::uint8_t>(result);
-    m.ccr = mergeFlags(m.ccr, nzvFlags | Ccr::C,
+    m.ccr = mergeFlags(m.ccr, nzvMask | Ccr::C,
                        static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(overflow, Ccr::V) | flagIf(carry, Ccr::C)));
 }
 
@@ -65,7 +65,7 @@ void notOrNeg_reg(Machine& m, std::uint16_t w) {
     const std::uint8_t d = m.registers[rd];
     if (dirBit(w)) {
         m.registers[rd] = static_cast<std::uint8_t>(0 - d);
-        m.ccr = mergeFlags(m.ccr, arithmeticFlags, subFlags8(0, d));
+        m.ccr = mergeFlags(m.ccr, arithmeticMask, subFlags8(0, d));
     } else {
         setLogicResult(m, rd, static_cast<std::uint8_t>(~d));
     }
