@@ -10,10 +10,11 @@
 namespace {
 
 using namespace reg;
+using namespace flag;
 
-constexpr std::uint8_t H = Ccr::H, N = Ccr::N, Z = Ccr::Z, V = Ccr::V, C = Ccr::C;
 constexpr std::uint8_t arithmetic = H | N | Z | V | C;
 constexpr std::array<std::uint8_t, 2> noFlagsOrAll = {0x00, 0xFF};
+constexpr std::array<std::uint8_t, 4> carryAndZeroCombinations = {0x00, 0x01, 0xFE, 0xFF};
 
 // Flags of a + b + carry or a - b - borrow computed the long way: exact
 // unsigned and signed results, compared with the truncated result.
@@ -37,10 +38,12 @@ std::uint8_t referenceFlags(unsigned bits, unsigned a, unsigned b, unsigned carr
     return flags;
 }
 
-// A byte instruction with destination R0L and source R1H or the immediate.
+// A byte instruction with destination R0L and source R1H, or the immediate
+// in the second byte.
 struct ByteFamily {
     const char* name;
-    std::uint16_t (*encode)(std::uint8_t source);
+    std::uint16_t word;
+    bool immediate;
     bool subtract;
     bool withCarry;  // ADDX, SUBX: carry in, sticky Z
     bool stores;     // CMP does not
@@ -54,9 +57,9 @@ TEST_P(ByteArithmeticTest, MatchesExactArithmeticForEveryOperandPairAndCarry) {
     const ByteFamily& family = GetParam();
     int failures = 0;
     for (unsigned b = 0; b < 256 && failures < 5; ++b) {
-        place(origin, {family.encode(static_cast<std::uint8_t>(b))});
+        place(origin, {static_cast<std::uint16_t>(family.immediate ? family.word | b : family.word)});
         for (unsigned a = 0; a < 256; ++a) {
-            for (const std::uint8_t ccrIn : {std::uint8_t{0x00}, std::uint8_t{0x01}, std::uint8_t{0xFE}, std::uint8_t{0xFF}}) {
+            for (const std::uint8_t ccrIn : carryAndZeroCombinations) {
                 m.registers[R0L] = static_cast<std::uint8_t>(a);
                 m.registers[R1H] = static_cast<std::uint8_t>(b);
                 m.ccr = ccrIn;
@@ -81,24 +84,26 @@ TEST_P(ByteArithmeticTest, MatchesExactArithmeticForEveryOperandPairAndCarry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, ByteArithmeticTest,
-    ::testing::Values(ByteFamily{"ADD.B Rs,Rd", [](std::uint8_t) -> std::uint16_t { return 0x0818; }, false, false, true},
-                      ByteFamily{"ADD.B #imm,Rd", [](std::uint8_t b) -> std::uint16_t { return 0x8800 | b; }, false, false, true},
-                      ByteFamily{"ADDX.B Rs,Rd", [](std::uint8_t) -> std::uint16_t { return 0x0E18; }, false, true, true},
-                      ByteFamily{"ADDX.B #imm,Rd", [](std::uint8_t b) -> std::uint16_t { return 0x9800 | b; }, false, true, true},
-                      ByteFamily{"SUB.B Rs,Rd", [](std::uint8_t) -> std::uint16_t { return 0x1818; }, true, false, true},
-                      ByteFamily{"SUBX.B Rs,Rd", [](std::uint8_t) -> std::uint16_t { return 0x1E18; }, true, true, true},
-                      ByteFamily{"SUBX.B #imm,Rd", [](std::uint8_t b) -> std::uint16_t { return 0xB800 | b; }, true, true, true},
-                      ByteFamily{"CMP.B Rs,Rd", [](std::uint8_t) -> std::uint16_t { return 0x1C18; }, true, false, false},
-                      ByteFamily{"CMP.B #imm,Rd", [](std::uint8_t b) -> std::uint16_t { return 0xA800 | b; }, true, false, false}),
-    [](const ::testing::TestParamInfo<ByteFamily>& info) {
-        std::string name = info.param.name;
-        std::string clean;
-        for (const char ch : name)
-            if (std::isalnum(static_cast<unsigned char>(ch))) clean += ch;
-        return clean;
-    });
+const ByteFamily byteFamilies[] = {
+    // name             word    imm    subtract carry  stores
+    {"ADD.B Rs,Rd",    0x0818, false, false,   false, true},
+    {"ADD.B #imm,Rd",  0x8800, true,  false,   false, true},
+    {"ADDX.B Rs,Rd",   0x0E18, false, false,   true,  true},
+    {"ADDX.B #imm,Rd", 0x9800, true,  false,   true,  true},
+    {"SUB.B Rs,Rd",    0x1818, false, true,    false, true},
+    {"SUBX.B Rs,Rd",   0x1E18, false, true,    true,  true},
+    {"SUBX.B #imm,Rd", 0xB800, true,  true,    true,  true},
+    {"CMP.B Rs,Rd",    0x1C18, false, true,    false, false},
+    {"CMP.B #imm,Rd",  0xA800, true,  true,    false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, ByteArithmeticTest, ::testing::ValuesIn(byteFamilies),
+                         [](const ::testing::TestParamInfo<ByteFamily>& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                             return name;
+                         });
 
 // Word forms, with register fields 9 and 8 (fourth bit set) naming R1 and R0.
 struct WordFamily {
@@ -147,9 +152,14 @@ TEST_P(WordArithmeticTest, MatchesExactArithmeticOnEdgeValuesAndASample) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, WordArithmeticTest,
-                         ::testing::Values(WordFamily{"ADDW", 0x0998, false, true}, WordFamily{"SUBW", 0x1998, true, true},
-                                           WordFamily{"CMPW", 0x1D98, true, false}),
+const WordFamily wordFamilies[] = {
+    // name   word    subtract stores
+    {"ADDW", 0x0998, false,   true},
+    {"SUBW", 0x1998, true,    true},
+    {"CMPW", 0x1D98, true,    false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, WordArithmeticTest, ::testing::ValuesIn(wordFamilies),
                          [](const ::testing::TestParamInfo<WordFamily>& info) { return std::string(info.param.name); });
 
 TEST_F(RegisterCaseTest, EdgeCasesOfAdditionAndSubtraction) {
@@ -196,8 +206,10 @@ TEST_F(RegisterCaseTest, IncrementDecrementAndNegateEveryByte) {
         auto nz = [](std::uint8_t r) { return static_cast<std::uint8_t>(((r & 0x80) ? N : 0) | (r == 0 ? Z : 0)); };
         for (const std::uint8_t ccrIn : noFlagsOrAll) {
             const auto kept = static_cast<std::uint8_t>(ccrIn & ~(N | Z | V));
-            run({"INC.B", 0x0A0B, R3L, v, ccrIn, inc, static_cast<std::uint8_t>(kept | nz(inc) | (a == 0x7F ? V : 0)), 2});
-            run({"DEC.B", 0x1A0B, R3L, v, ccrIn, dec, static_cast<std::uint8_t>(kept | nz(dec) | (a == 0x80 ? V : 0)), 2});
+            const auto incFlags = static_cast<std::uint8_t>(kept | nz(inc) | (a == 0x7F ? V : 0));
+            const auto decFlags = static_cast<std::uint8_t>(kept | nz(dec) | (a == 0x80 ? V : 0));
+            run({"INC.B", 0x0A0B, R3L, v, ccrIn, inc, incFlags, 2});
+            run({"DEC.B", 0x1A0B, R3L, v, ccrIn, dec, decFlags, 2});
             const auto negFlags = static_cast<std::uint8_t>((ccrIn & ~arithmetic) | nz(neg) | ((a & 0xF) ? H : 0) |
                                                             (a == 0x80 ? V : 0) | (a != 0 ? C : 0));
             run({"NEG.B", 0x178B, R3L, v, ccrIn, neg, negFlags, 2});

@@ -7,8 +7,8 @@
 namespace {
 
 using namespace reg;
+using namespace flag;
 
-constexpr std::uint8_t Z = Ccr::Z, C = Ccr::C;
 
 TEST_F(RegisterCaseTest, SetClearInvertAndTestOnRegisters) {
     const RegisterCase cases[] = {
@@ -63,7 +63,8 @@ TEST_F(CpuTest, CarryOperationsOnRegistersChangeOnlyC) {
                     const auto control = static_cast<std::uint16_t>((operation.inverted ? 0x80 : 0) | bit << 4 | R5L);
                     execute({static_cast<std::uint16_t>(operation.opcode << 8 | control)});
                     const bool expected = operation.carry(c, b);
-                    ASSERT_EQ(m.ccr, others | (expected ? C : 0)) << operation.name << " bit " << bit << " b " << b << " c " << c;
+                    ASSERT_EQ(m.ccr, others | (expected ? C : 0))
+                        << operation.name << " bit " << bit << " b " << b << " c " << c;
                     ASSERT_EQ(m.registers[R5L], operand);
                     expectAdvanced(2, 2);
                 }
@@ -97,7 +98,12 @@ TEST_F(BitMemoryTest, OperationCodesAPrefixDoesNotAcceptOnlyCountTheirStates) {
         std::uint16_t address;
         bool writes;
         std::uint32_t states;
-    } prefixes[] = {{0x7C20, display, false, 6}, {0x7D20, display, true, 8}, {0x7E40, page, false, 6}, {0x7F40, page, true, 8}};
+    } prefixes[] = {
+        {0x7C20, display, false, 6},  // @R2
+        {0x7D20, display, true, 8},
+        {0x7E40, page, false, 6},  // @0x40:8
+        {0x7F40, page, true, 8},
+    };
     for (const auto& prefix : prefixes) {
         for (unsigned code = 0; code < 256; ++code) {
             if (prefix.writes ? isWrite(code) : isTestOrLoad(code)) continue;

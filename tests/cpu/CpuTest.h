@@ -13,11 +13,15 @@ constexpr unsigned R0H = 0, R1H = 1, R2H = 2, R3H = 3, R4H = 4, R5H = 5, R6H = 6
 constexpr unsigned R0L = 8, R1L = 9, R2L = 10, R3L = 11, R4L = 12, R5L = 13, R6L = 14, R7L = 15;
 }  // namespace reg
 
+// CCR flags by their short names.
+namespace flag {
+constexpr std::uint8_t H = Ccr::H, N = Ccr::N, Z = Ccr::Z, V = Ccr::V, C = Ccr::C;
+}  // namespace flag
+
 // A machine with programs placed in memory and run one instruction at a time.
 class CpuTest : public ::testing::Test {
 protected:
     static constexpr std::uint16_t origin = 0x1000;
-    static constexpr std::uint16_t ram = 0xF800;  // well inside 0xF780-0xFF7F
 
     void place(std::uint16_t address, std::initializer_list<std::uint16_t> words) {
         for (const std::uint16_t word : words) {

@@ -5,8 +5,8 @@
 namespace {
 
 using namespace reg;
+using namespace flag;
 
-constexpr std::uint8_t H = Ccr::H, N = Ccr::N, Z = Ccr::Z, V = Ccr::V, C = Ccr::C;
 
 // A move with R2 as pointer (or source) and R3 as data register, and one word
 // of RAM at 0xF800. CCR starts as H, C, V and Z: H and C must stay, V must go,

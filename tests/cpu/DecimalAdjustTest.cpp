@@ -5,8 +5,8 @@
 namespace {
 
 using namespace reg;
+using namespace flag;
 
-constexpr std::uint8_t H = Ccr::H, N = Ccr::N, Z = Ccr::Z, V = Ccr::V, C = Ccr::C;
 
 std::uint8_t bcd(unsigned value) { return static_cast<std::uint8_t>((value / 10) << 4 | value % 10); }
 

@@ -6,8 +6,8 @@
 namespace {
 
 using namespace reg;
+using namespace flag;
 
-constexpr std::uint8_t H = Ccr::H, N = Ccr::N, Z = Ccr::Z, V = Ccr::V, C = Ccr::C;
 
 TEST_F(RegisterCaseTest, LogicSetsNAndZClearsVKeepsHAndC) {
     const RegisterCase cases[] = {
