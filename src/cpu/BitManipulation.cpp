@@ -32,18 +32,25 @@ constexpr std::uint8_t BldOrBild = 0x77;
 enum class BitKind : std::uint8_t { NotAccepted, TestAndLoad, Write };
 
 // Which operation codes the memory prefixes accept: 0x7C and 0x7E take the
-// test-and-load kind, 0x7D and 0x7F the write kind.
+// test-and-load kind, 0x7D and 0x7F the write kind; any code not listed is
+// accepted by neither.
 struct AcceptedOperation {
     std::uint8_t code;
     BitKind kind;
 };
 constexpr AcceptedOperation acceptedOperations[] = {
-    {Operation::BsetRegister, BitKind::Write},      {Operation::BnotRegister, BitKind::Write},
-    {Operation::BclrRegister, BitKind::Write},      {Operation::BtstRegister, BitKind::TestAndLoad},
-    {Operation::BstOrBist, BitKind::Write},         {Operation::Bset, BitKind::Write},
-    {Operation::Bnot, BitKind::Write},              {Operation::Bclr, BitKind::Write},
-    {Operation::Btst, BitKind::TestAndLoad},        {Operation::BorOrBior, BitKind::TestAndLoad},
-    {Operation::BxorOrBixor, BitKind::TestAndLoad}, {Operation::BandOrBiand, BitKind::TestAndLoad},
+    {Operation::BsetRegister, BitKind::Write},
+    {Operation::BnotRegister, BitKind::Write},
+    {Operation::BclrRegister, BitKind::Write},
+    {Operation::BtstRegister, BitKind::TestAndLoad},
+    {Operation::BstOrBist, BitKind::Write},
+    {Operation::Bset, BitKind::Write},
+    {Operation::Bnot, BitKind::Write},
+    {Operation::Bclr, BitKind::Write},
+    {Operation::Btst, BitKind::TestAndLoad},
+    {Operation::BorOrBior, BitKind::TestAndLoad},
+    {Operation::BxorOrBixor, BitKind::TestAndLoad},
+    {Operation::BandOrBiand, BitKind::TestAndLoad},
     {Operation::BldOrBild, BitKind::TestAndLoad},
 };
 
