@@ -1,4 +1,4 @@
-// Emulated states per second of host time on a CPU-bound ROM: the
+// Emulated states per second of host time on a CPU-bound ROM: six of the
 // differential programs, built for the H8/300 at -O2, in an endless loop.
 // Slices run back to back through runSlice(), without the run loop's pacing
 // sleeps.

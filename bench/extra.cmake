@@ -1,4 +1,4 @@
-# The CPU benchmark runs the differential programs, built for the H8/300,
+# The CPU benchmark runs differential programs, built for the H8/300,
 # in an endless loop.
 set(differential ${CMAKE_SOURCE_DIR}/tests/differential)
 add_h8300_rom(bench_cpu_rom

@@ -1,6 +1,7 @@
 # Writes the table of differential ROMs that the test iterates over. Each
-# line of LIST names a program, an optimisation level, the ROM image, its
-# symbol listing (h8300-hms-nm -n) and the host's results file.
+# line of LIST names, separated by '|', a program, an optimisation level, the
+# ROM image, its symbol listing (h8300-hms-nm -n) and the host's results
+# file.
 #   cmake -DLIST=... -DOUTPUT=... -P GenerateRomTable.cmake
 
 function(symbol_address listing symbol out)
@@ -14,7 +15,7 @@ endfunction()
 file(STRINGS ${LIST} lines)
 set(entries "")
 foreach(line ${lines})
-  separate_arguments(fields UNIX_COMMAND "${line}")
+  string(REPLACE "|" ";" fields "${line}")
   list(GET fields 0 program)
   list(GET fields 1 level)
   list(GET fields 2 rom)
