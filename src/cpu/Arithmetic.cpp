@@ -35,6 +35,16 @@ void compareByte(Machine& m, unsigned rd, std::uint8_t source) {
     m.ccr = mergeFlags(m.ccr, arithmeticMask, subFlags8(m.registers[rd], source));
 }
 
+// INC and DEC: the only overflow is the step out of `overflowsFrom` (0x7F
+// up, 0x80 down), so V is set for that value alone. H and C are kept.
+void stepByte(Machine& m, unsigned rd, int step, std::uint8_t overflowsFrom) {
+    const std::uint8_t before = m.registers[rd];
+    const auto after = static_cast<std::uint8_t>(before + step);
+    m.registers[rd] = after;
+    const std::uint8_t overflow = flagIf(before == overflowsFrom, Ccr::V);
+    m.ccr = mergeFlags(m.ccr, nzvMask, static_cast<std::uint8_t>(nzFlags8(after) | overflow));
+}
+
 // ADDS and SUBS add or subtract 1 (bit 7 clear) or 2 (bit 7 set), no flags.
 std::uint16_t addsAmount(std::uint16_t w) { return dirBit(w) ? 2 : 1; }
 
@@ -68,12 +78,8 @@ void addxB_imm_reg(Machine& m, std::uint16_t w) {
     advance(m, 2, 2);
 }
 
-// V is the only overflow INC can have: 0x7F to 0x80. H and C are kept.
 void incB_reg(Machine& m, std::uint16_t w) {
-    std::uint8_t& rd = m.registers[loField(w)];
-    const std::uint8_t before = rd;
-    rd = static_cast<std::uint8_t>(before + 1);
-    m.ccr = mergeFlags(m.ccr, nzvMask, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x7F, Ccr::V)));
+    stepByte(m, loField(w), 1, 0x7F);
     advance(m, 2, 2);
 }
 
@@ -110,12 +116,8 @@ void subxB_imm_reg(Machine& m, std::uint16_t w) {
     advance(m, 2, 2);
 }
 
-// V is the only overflow DEC can have: 0x80 to 0x7F. H and C are kept.
 void decB_reg(Machine& m, std::uint16_t w) {
-    std::uint8_t& rd = m.registers[loField(w)];
-    const std::uint8_t before = rd;
-    rd = static_cast<std::uint8_t>(before - 1);
-    m.ccr = mergeFlags(m.ccr, nzvMask, static_cast<std::uint8_t>(nzFlags8(rd) | flagIf(before == 0x80, Ccr::V)));
+    stepByte(m, loField(w), -1, 0x80);
     advance(m, 2, 2);
 }
 
