@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FaceShapes.h"
 #include "Layout.h"
 #include "TestFiles.h"
 
@@ -62,6 +63,7 @@ TEST(LayoutParser, MistakesAreReportedWithTheirLine) {
         {"title", "title \"ABACOR 24 15 size 21 spacing 3", "unterminated"},
         {"minus", "minus 48 89 9 3\nminus 48 89 9 3", "given twice"},
         {"minus", "minu 48 89 9 3", "unknown keyword"},
+        {"annunciators-bottom", "annunciators-bottom  113 45  267     N I/YR PV PMT FV P/YR CF NPV IRR STAT SCI SHIFT", "placed twice"},
     };
     for (const Case& c : cases) {
         const std::string text = edited(c.line, c.replacement);
@@ -69,6 +71,30 @@ TEST(LayoutParser, MistakesAreReportedWithTheirLine) {
         const face::ParseResult parsed = face::parseLayout(text);
         EXPECT_FALSE(parsed.layout) << c.line << " -> " << c.replacement;
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+}
+
+// A face that reads but cannot be drawn as a calculator is refused too.
+TEST(FaceShapes, OverlapsAndStrayShapesAreRefused) {
+    struct Case {
+        const char* line;
+        const char* replacement;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"key-columns", "key-columns  17 50 133 191 249 width 46", "overlap"},
+        {"key-rows", "key-rows     158 206 254 302 350 404 458 540", "outside the body"},
+        {"digits", "digits       count 12 left 61 top 76 pitch 12 width 12 height 28 stroke 3 slant 2", "overlap"},
+        {"minus", "minus 20 89 9 3", "outside the display"},
+        {"annunciators-top", "annunciators-top     65  45  180     SHIFT BEGIN M STO RCL INPUT BUSY ERROR", "do not fit"},
+        {"close", "close       283 4 11 11 inner 0", "selects no pixel"},
+    };
+    for (const Case& c : cases) {
+        const face::ParseResult parsed = face::parseLayout(edited(c.line, c.replacement));
+        ASSERT_TRUE(parsed.layout) << c.line << ": " << parsed.error;
+        const face::ShapesResult built = face::buildFaceShapes(*parsed.layout);
+        EXPECT_FALSE(built.shapes) << c.replacement;
+        EXPECT_NE(built.error.find(c.error), std::string::npos) << c.replacement << " -> " << built.error;
     }
 }
 

@@ -308,9 +308,11 @@ ParseResult parseLayout(const std::string& text) {
             }
         }
         if (named.size() != segmentCount) throw std::runtime_error("all 16 display bytes must be numbered");
+        std::set<std::string> annunciators;
         for (const AnnunciatorRow& row : layout.annunciatorRows) {
             for (const std::string& name : row.names) {
                 if (!named.count(name)) throw std::runtime_error("annunciator \"" + name + "\" has no segment number");
+                if (!annunciators.insert(name).second) throw std::runtime_error("annunciator \"" + name + "\" is placed twice");
             }
         }
         for (int digit = 0; digit < layout.digits.count; ++digit) {
