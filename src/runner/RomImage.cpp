@@ -3,12 +3,17 @@
 #include <fstream>
 #include <iterator>
 
+#include "frontpanel/Resources.h"
 #include "memory/AddressSpace.h"
 
 std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::string>& path, std::string& error) {
     if (!path) {
-        error = "no ROM image: give one with --rom FILE";
-        return std::nullopt;
+        const auto builtIn = findResource(ResourceKind::RawData, romResourceId);
+        if (!builtIn) {
+            error = "this build has no built-in ROM image: give one with --rom FILE";
+            return std::nullopt;
+        }
+        return std::vector<std::uint8_t>(builtIn->begin(), builtIn->end());
     }
     std::ifstream file(*path, std::ios::binary);
     if (!file) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
-// Reads a raw ROM image file; at most 60,928 bytes. On failure returns
-// nothing and says why in `error`.
+// Reads a raw ROM image file of at most 60,928 bytes, or without a path the
+// ROM image built into the program. On failure returns nothing and says why
+// in `error`.
 std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::string>& path, std::string& error);

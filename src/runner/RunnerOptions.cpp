@@ -32,11 +32,12 @@ Output, after the run (numbers in hex with 0x, or decimal):
   --trace N             print the first N executed instructions as they run
   --dump START:COUNT    print COUNT bytes from START, 16 a line (repeatable)
   --regs                print PC, CCR, R0 to R7 and machineTime
-  --display             print the 16 display bytes
+  --display             print the 16 display bytes, then the display as text
+                        (the number and the lit annunciators)
   --screenshot FILE     write the faceplate with the lit segments as PNG
   --help                show this text
 
-Exit status: 0 done, 1 the ROM image cannot be used, 2 bad arguments.
+Exit status: 0 done, 1 the ROM image or the screenshot failed, 2 bad arguments.
 )";
 
 namespace {

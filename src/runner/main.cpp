@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Machine.h"
+#include "frontpanel/DisplayText.h"
+#include "frontpanel/Screenshot.h"
 #include "runner/HeadlessSession.h"
 #include "runner/RomImage.h"
 #include "runner/RunReport.h"
@@ -42,6 +44,10 @@ int main(int argc, char** argv) {
 
     std::uint8_t display[16];
     machine->readDisplay(display, 16);
-    if (options.display) std::cout << formatDisplayBytes(display);
+    if (options.display) std::cout << formatDisplayBytes(display) << describeDisplay(display) << "\n";
+    if (options.screenshotPath && !writeScreenshotPng(*options.screenshotPath, display, error)) {
+        std::cerr << "abacor-run: " << error << "\n";
+        return 1;
+    }
     return 0;
 }
