@@ -3,13 +3,18 @@
 void EventQueue::insert(Event& event, std::uint64_t due) {
     auto at = entries.begin();
     while (at != entries.end() && at->due < due) ++at;
-    entries.insert(at, Entry{&event, due});
+    if (spareNodes.empty()) {
+        entries.insert(at, Entry{&event, due});
+    } else {
+        spareNodes.front() = Entry{&event, due};
+        entries.splice(at, spareNodes, spareNodes.begin());
+    }
 }
 
 bool EventQueue::remove(Event& event) {
     for (auto at = entries.begin(); at != entries.end(); ++at) {
         if (at->event == &event) {
-            entries.erase(at);
+            spareNodes.splice(spareNodes.begin(), entries, at);
             return true;
         }
     }
@@ -18,6 +23,6 @@ bool EventQueue::remove(Event& event) {
 
 EventQueue::Entry EventQueue::takeEarliest() {
     Entry first = entries.front();
-    entries.pop_front();
+    spareNodes.splice(spareNodes.begin(), entries, entries.begin());
     return first;
 }

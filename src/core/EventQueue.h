@@ -24,4 +24,8 @@ public:
 
 private:
     std::list<Entry> entries;
+    // Nodes of entries taken out, kept for reuse: the run loop takes one
+    // entry out and puts one back on every turn, and allocating each time
+    // shows in the run loop's cost.
+    std::list<Entry> spareNodes;
 };

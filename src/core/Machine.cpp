@@ -2,6 +2,7 @@
 
 #include "core/EventCallback.h"
 #include "core/KeyPressEvents.h"
+#include "cpu/ExecuteInstruction.h"
 
 Machine::Machine(HostCallback callback, void* data, HostClock& hostClock)
     : hostCallback(callback),
@@ -84,10 +85,10 @@ void Machine::runSlice() {
                 while (sliceStates < sliceBudget) {
                     // The observer may detach itself on the way.
                     if (instructionObserver) instructionObserver->beforeInstruction(*this);
-                    executeInstruction();
+                    cpu::executeInstruction(*this);
                 }
             } else {
-                while (sliceStates < sliceBudget) executeInstruction();
+                while (sliceStates < sliceBudget) cpu::executeInstruction(*this);
             }
             machineTime += sliceStates;
         }

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 
 class Chip;
@@ -34,7 +36,9 @@ public:
     }
     std::uint16_t readWord(std::uint32_t address) const {
         address &= 0xFFFE;
-        return static_cast<std::uint16_t>(memory[address] << 8 | memory[address | 1]);
+        std::uint16_t stored;
+        std::memcpy(&stored, &memory[address], 2);
+        return bigEndian(stored);
     }
     void writeWord(std::uint32_t address, std::uint16_t value) {
         address &= 0xFFFE;
@@ -56,6 +60,12 @@ public:
     std::uint8_t lineFlag(std::uint16_t address) const { return lineFlags[address >> 4]; }
 
 private:
+    // The two bytes of a word as loaded in one go, in the emulated order.
+    static std::uint16_t bigEndian(std::uint16_t stored) {
+        if constexpr (std::endian::native == std::endian::little) return __builtin_bswap16(stored);
+        return stored;
+    }
+
     std::uint8_t readRegister(std::uint32_t address);
     void writeRegister(std::uint32_t address, std::uint8_t value);
 
