@@ -1,18 +1,21 @@
-/* Stand-in for the calculator's firmware: turns the display on, lights a
-   pattern of segments and halts. */
+/* Stand-in for the calculator's firmware: turns the display on, shows "0."
+   in the rightmost digit, as a calculator at rest does, and halts. */
 #include <stdint.h>
 
 #define LCR (*(volatile uint8_t *)0xFFC1)
 #define LCR_DISPLAY_ON 0x20
 #define DISPLAY_RAM ((volatile uint8_t *)0xF740)
 
-static const uint8_t pattern[] = {0xFF, 0x81, 0x42, 0x24, 0x18, 0x24, 0x42, 0x81};
+/* Display byte d is digit d (0 leftmost): segments a-g in bits 0-6, the point in bit 7. */
+#define DIGITS 12
+#define ZERO_WITH_POINT 0xBF
 
 int main(void)
 {
-    uint8_t i;
-    for (i = 0; i < sizeof pattern; ++i)
-        DISPLAY_RAM[i] = pattern[i];
+    uint8_t digit;
+    for (digit = 0; digit < DIGITS; ++digit)
+        DISPLAY_RAM[digit] = 0;
+    DISPLAY_RAM[DIGITS - 1] = ZERO_WITH_POINT;
     LCR |= LCR_DISPLAY_ON;
     return 0;
 }

@@ -1,0 +1,102 @@
+// abacor-run as a user runs it: the binary, its output and its exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome runCommand(const std::string& arguments) {
+    const std::string command = std::string(ABACOR_RUN) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, {}};
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory = std::filesystem::temp_directory_path() /
+                    ("abacor-run-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    std::string writeFile(const std::string& name, const std::string& bytes) {
+        const auto path = directory / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    std::filesystem::path directory;
+};
+
+// Lights all 128 segments, turns the display on and halts with CCR.I set:
+//   mov.w #F740,r0; mov.b #FF,r1l; mov.b #16,r2l
+//   loop: mov.b r1l,@r0; adds #1,r0; dec.b r2l; bne loop
+//   bset #5,@FFC1:8; orc #80,ccr; sleep; bra -4
+const std::string allSegmentsRom(
+    "\x00\x04\x00\x00\x79\x00\xF7\x40\xF9\xFF\xFA\x10\x68\x89\x0B\x00\x1A\x0A\x46\xF8"
+    "\x7F\xC1\x70\x50\x04\x80\x01\x80\x40\xFC",
+    30);
+
+TEST_F(CommandLineTest, PrintsTheDisplayAndWritesAScreenshot) {
+    const std::string rom = writeFile("all.rom", allSegmentsRom);
+    const std::string png = (directory / "all.png").string();
+    const Outcome outcome = runCommand("--rom " + rom + " --until-halt --states 1000000 --display --screenshot " + png);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("display: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"), std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("-8,8,8,8,8,8,8,8,8,8,8,8, [SHIFT"), std::string::npos) << outcome.output;
+    std::ifstream file(png, std::ios::binary);
+    std::string signature(8, '\0');
+    file.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(CommandLineTest, RunsTheBuiltInRomWithoutRom) {
+    const Outcome outcome = runCommand("--until-halt --states 1000000 --display");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("display: "), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ExitStatusSaysWhatWentWrong) {
+    const std::string tooLarge = writeFile("large.rom", std::string(60'929, '\0'));
+    const std::string fits = writeFile("fits.rom", std::string(60'928, '\0'));
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--help", 0, "Usage: abacor-run"},
+        {"--states 10 --press 19", 2, "bad value '19' for --press"},
+        {"--nonsense", 2, "unknown option '--nonsense'"},
+        {"--rom " + (directory / "missing.rom").string(), 1, "cannot read the ROM image"},
+        {"--rom " + tooLarge, 1, "is larger than 60,928 bytes"},
+        {"--rom " + fits + " --states 100", 0, ""},
+        {"--rom " + fits + " --screenshot " + (directory / "no" / "such" / "x.png").string(), 1, "abacor-run: "},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runCommand(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
+    }
+}
+
+}  // namespace
