@@ -22,7 +22,8 @@ std::string formatDump(Machine& machine, std::uint16_t start, std::uint32_t coun
         for (std::uint32_t i = offset; i < count && i < offset + 16; ++i) {
             std::uint8_t byte = 0;
             machine.readMemory(static_cast<std::uint16_t>(start + i), &byte, 1);
-            text += " " + hex(byte, 2);
+            text += ' ';
+            text += hex(byte, 2);
         }
         text += "\n";
     }
@@ -31,13 +32,20 @@ std::string formatDump(Machine& machine, std::uint16_t start, std::uint32_t coun
 
 std::string formatRegisters(const Machine& machine) {
     std::string text = "PC " + hex(machine.pc, 4) + "  CCR " + hex(machine.ccr, 2) + "\n";
-    for (int n = 0; n < 8; ++n) text += (n ? " R" : "R") + std::to_string(n) + " " + hex(machine.wordRegister(n), 4);
+    for (int n = 0; n < 8; ++n) {
+        char field[16];
+        std::snprintf(field, sizeof field, "%sR%d %04X", n ? " " : "", n, machine.wordRegister(n));
+        text += field;
+    }
     text += "\nmachineTime " + std::to_string(machine.machineTime) + "\n";
     return text;
 }
 
 std::string formatDisplayBytes(const std::uint8_t (&display)[16]) {
     std::string text = "display:";
-    for (std::uint8_t byte : display) text += " " + hex(byte, 2);
+    for (std::uint8_t byte : display) {
+        text += ' ';
+        text += hex(byte, 2);
+    }
     return text + "\n";
 }
