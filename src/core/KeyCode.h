@@ -17,8 +17,6 @@ constexpr bool isValid(int keyCode) {
 
 constexpr int keyNumber(int keyCode) { return (keyCode / 10 - 1) * rows + keyCode % 10; }
 
-constexpr int keyIndex(int keyCode) { return (keyCode % 10 - 1) * columns + (keyCode / 10 - 1); }
-
 constexpr int fromKeyIndex(int keyIndex) { return (keyIndex % columns + 1) * 10 + keyIndex / columns + 1; }
 
 }  // namespace KeyCode

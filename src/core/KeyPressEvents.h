@@ -5,10 +5,6 @@
 
 class Chip;
 
-// A KeyCode cr names a key by its column c (1 to 5, left to right) and row r
-// (1 to 8, top to bottom); the board numbers the keys down the columns.
-constexpr int keyNumberOf(int keyCode) { return (keyCode / 10 - 1) * 8 + keyCode % 10; }
-
 // A key going down, due at once. Deletes itself once it has fired.
 class KeyPressDown final : public Event {
 public:

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "core/KeyPressEvents.h"
+#include "core/KeyCode.h"
 #include "core/Machine.h"
 
 namespace {
@@ -65,7 +65,7 @@ PortPin& portPin(Chip& chip, PinRef ref) {
 // its SW.2 is wired to nothing.
 void layKeyMatrix(Chip& chip) {
     BoardNetwork& network = chip.network;
-    auto key = [&chip](int keyCode) -> Switch& { return chip.keySwitch(keyNumberOf(keyCode)); };
+    auto key = [&chip](int keyCode) -> Switch& { return chip.keySwitch(KeyCode::keyNumber(keyCode)); };
     auto rowLine = [&chip](int line) -> Node& { return chip.pinFunctionSwitches[line]->sw1; };
 
     for (const MatrixRow& row : keyMatrix)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/KeyPressEvents.h"
+#include "core/KeyCode.h"
 #include "core/Machine.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::uint8_t highBits(const std::array<PortPin*, N>& port) {
 class ChipBoard : public ::testing::Test {
 protected:
     void setKey(int keyCode, std::uint8_t state) {
-        chip.keySwitch(keyNumberOf(keyCode)).setState(state);
+        chip.keySwitch(KeyCode::keyNumber(keyCode)).setState(state);
         chip.reevaluate();
     }
     void hold(int keyCode) { setKey(keyCode, 1); }
@@ -136,7 +136,7 @@ TEST_F(ChipBoard, Key35OnTheIrq3LineClearsOnlyP17) {
     pullUpRowLines();
     EXPECT_EQ(highBits(chip.port1), 0xF1);
     hold(35);
-    EXPECT_EQ(keyNumberOf(35), 21);
+    EXPECT_EQ(KeyCode::keyNumber(35), 21);
     EXPECT_EQ(highBits(chip.port1), 0x71);
 }
 

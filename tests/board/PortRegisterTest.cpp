@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/KeyPressEvents.h"
+#include "core/KeyCode.h"
 #include "core/Machine.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
     std::uint8_t read(std::uint16_t address) { return machine->addressSpace.readByte(address); }
     void write(std::uint16_t address, std::uint8_t value) { machine->addressSpace.writeByte(address, value); }
     void setKey(int keyCode, std::uint8_t state) {
-        machine->chip.keySwitch(keyNumberOf(keyCode)).setState(state);
+        machine->chip.keySwitch(KeyCode::keyNumber(keyCode)).setState(state);
         machine->chip.reevaluate();
     }
 

@@ -1,3 +1,4 @@
+#include "core/KeyCode.h"
 #include "core/KeyPressEvents.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(KeyCode, KeysAreNumberedDownTheColumns) {
         int keyNumber;
     };
     for (const Case c : {Case{11, 1}, Case{12, 2}, Case{18, 8}, Case{21, 9}, Case{22, 10}, Case{35, 21}, Case{58, 40}})
-        EXPECT_EQ(keyNumberOf(c.keyCode), c.keyNumber) << c.keyCode;
+        EXPECT_EQ(KeyCode::keyNumber(c.keyCode), c.keyNumber) << c.keyCode;
 }
 
 TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {

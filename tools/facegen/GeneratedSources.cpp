@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "core/KeyCode.h"
+
 namespace face {
 namespace {
 
@@ -85,7 +87,7 @@ std::string keyboardHeader(const Layout& layout) {
         << "enum KeyNumber {\n";
     for (int i = 0; i < keyCount; ++i) {
         const Key& key = layout.keys[static_cast<std::size_t>(i)];
-        out << "    KEY_" << identifier(key.name) << " = " << keyNumberOf(i) << ",  /* KeyCode " << key.keyCode << ": " << key.label << " */\n";
+        out << "    KEY_" << identifier(key.name) << " = " << KeyCode::keyNumber(key.keyCode) << ",  /* KeyCode " << key.keyCode << ": " << key.label << " */\n";
     }
     out << "};\n\n"
         << "/* The functions printed above the keys, reached by SHIFT first: the keyNumber to press. */\n"
@@ -93,7 +95,7 @@ std::string keyboardHeader(const Layout& layout) {
     for (int i = 0; i < keyCount; ++i) {
         const Key& key = layout.keys[static_cast<std::size_t>(i)];
         if (key.shifted.empty()) continue;
-        out << "    SHIFTED_" << identifier(key.shiftedName) << " = " << keyNumberOf(i) << ",  /* " << key.shifted << " */\n";
+        out << "    SHIFTED_" << identifier(key.shiftedName) << " = " << KeyCode::keyNumber(key.keyCode) << ",  /* " << key.shifted << " */\n";
     }
     out << "};\n";
     return out.str();

@@ -127,10 +127,6 @@ struct Layout {
     Box keyBox(int keyIndex) const;
 };
 
-// keyIndex i <-> KeyCode cr <-> keyNumber, as the board and the faceplate count keys.
-inline int keyCodeOf(int keyIndex) { return (keyIndex % keyColumns + 1) * 10 + keyIndex / keyColumns + 1; }
-inline int keyNumberOf(int keyIndex) { return (keyIndex % keyColumns) * keyRows + keyIndex / keyColumns + 1; }
-
 struct ParseResult {
     std::optional<Layout> layout;
     std::string error;  // "line N: ..." when layout is empty

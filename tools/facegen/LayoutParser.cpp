@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/KeyCode.h"
 #include "Layout.h"
 
 namespace face {
@@ -243,9 +244,9 @@ ParseResult parseLayout(const std::string& text) {
              if (style == layout.styles.size()) throw std::runtime_error("unknown style \"" + styleName + "\"");
              key.style = static_cast<int>(style);
              const int index = static_cast<int>(layout.keys.size());
-             if (index >= keyCount || key.keyCode != keyCodeOf(index)) {
+             if (index >= keyCount || key.keyCode != KeyCode::fromKeyIndex(index)) {
                  throw std::runtime_error("key " + std::to_string(key.keyCode) + " is out of keyIndex order; expected key " +
-                                          (index < keyCount ? std::to_string(keyCodeOf(index)) : std::string("none")));
+                                          (index < keyCount ? std::to_string(KeyCode::fromKeyIndex(index)) : std::string("none")));
              }
              if (key.shifted.empty() != key.shiftedName.empty()) throw std::runtime_error("a shifted label needs a shifted name and back");
              layout.keys.push_back(key);
