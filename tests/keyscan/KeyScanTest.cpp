@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/RunCommand.h"
+
 namespace {
 
 constexpr int wakeupsFromSleep = WAKEUPS_FROM_SLEEP;
@@ -72,20 +74,6 @@ std::map<std::uint16_t, std::uint8_t> parseDump(const std::string& output) {
     return memory;
 }
 
-// What a shell command prints, once it has exited with status 0.
-std::string standardOutput(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot start " << command;
-        return output;
-    }
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return output;
-}
-
 std::string hex(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04X", value);
@@ -132,7 +120,9 @@ protected:
         command += " --dump " + hex(wakeKey) + ":" + std::to_string(entries);
         command += " --dump " + hex(inStandby) + ":1";
 
-        auto memory = parseDump(standardOutput(command));
+        const CommandOutcome outcome = runCommand(command);
+        EXPECT_EQ(outcome.status, 0) << command;
+        auto memory = parseDump(outcome.output);
         Results results;
         results.wakeups = memory[wakeups];
         for (int n = 0; n < entries; ++n) {

@@ -1,30 +1,17 @@
 // abacor-run as a user runs it: the binary, its output and its exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/RunCommand.h"
+
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome runCommand(const std::string& arguments) {
-    const std::string command = std::string(ABACOR_RUN) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, {}};
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+// abacor-run with these arguments; standard error goes with the output.
+CommandOutcome runAbacor(const std::string& arguments) {
+    return runCommand(std::string(ABACOR_RUN) + " " + arguments + " 2>&1");
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -58,7 +45,7 @@ const std::string allSegmentsRom(
 TEST_F(CommandLineTest, PrintsTheDisplayAndWritesAScreenshot) {
     const std::string rom = writeFile("all.rom", allSegmentsRom);
     const std::string png = (directory / "all.png").string();
-    const Outcome outcome = runCommand("--rom " + rom + " --until-halt --states 1000000 --display --screenshot " + png);
+    const CommandOutcome outcome = runAbacor("--rom " + rom + " --until-halt --states 1000000 --display --screenshot " + png);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("display: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"), std::string::npos)
         << outcome.output;
@@ -70,7 +57,7 @@ TEST_F(CommandLineTest, PrintsTheDisplayAndWritesAScreenshot) {
 }
 
 TEST_F(CommandLineTest, RunsTheBuiltInRomWithoutRom) {
-    const Outcome outcome = runCommand("--until-halt --states 1000000 --display");
+    const CommandOutcome outcome = runAbacor("--until-halt --states 1000000 --display");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("display: "), std::string::npos);
 }
@@ -93,7 +80,7 @@ TEST_F(CommandLineTest, ExitStatusSaysWhatWentWrong) {
         {"--rom " + fits + " --screenshot " + (directory / "no" / "such" / "x.png").string(), 1, "abacor-run: "},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = runCommand(c.arguments);
+        const CommandOutcome outcome = runAbacor(c.arguments);
         EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
     }
