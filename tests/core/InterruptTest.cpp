@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "TestSupport.h"
+#include "support/MachineTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "TestSupport.h"
+#include "support/MachineTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "support/MachineTestSupport.h"
 #include "core/EventCallback.h"
 
 namespace {

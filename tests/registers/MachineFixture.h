@@ -12,13 +12,7 @@
 #include "core/Event.h"
 #include "core/HostClock.h"
 #include "core/Machine.h"
-
-class StillClock final : public HostClock {
-public:
-    std::uint64_t counter() override { return 0; }
-    std::uint64_t frequency() override { return 100'000; }
-    void sleepMilliseconds(unsigned) override {}
-};
+#include "support/MachineTestSupport.h"
 
 class MachineFixture : public ::testing::Test {
 protected:
@@ -65,6 +59,6 @@ protected:
 
     RegisterFile& registers() { return machine.chip.registers; }
 
-    StillClock clock;
+    FakeClock clock;  // left at 0
     Machine machine{nullptr, nullptr, clock};
 };
