@@ -1,6 +1,6 @@
 # The CPU benchmark runs differential programs, built for the H8/300,
 # in an endless loop.
-set(differential ${CMAKE_SOURCE_DIR}/tests/differential)
+set(differential ${CMAKE_SOURCE_DIR}/tests/system/differential)
 add_h8300_rom(bench_cpu_rom
   SOURCES
     ${differential}/programs/arithmetic.c

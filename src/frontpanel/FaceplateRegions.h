@@ -2,9 +2,9 @@
 #include <array>
 #include <cstdint>
 
-#include "frontpanel/MaskIds.h"
-#include "frontpanel/Region.h"
-#include "frontpanel/RgbImage.h"
+#include "resources/MaskIds.h"
+#include "formats/Region.h"
+#include "formats/RgbImage.h"
 
 // Every region of the faceplate, decoded once from the mask resources. A mask that
 // cannot be read leaves its region empty.

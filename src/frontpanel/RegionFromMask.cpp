@@ -1,8 +1,8 @@
 #include "frontpanel/RegionFromMask.h"
 
-#include "frontpanel/RegionCover.h"
-#include "frontpanel/Resources.h"
-#include "frontpanel/SelectionMask.h"
+#include "formats/RegionCover.h"
+#include "resources/Resources.h"
+#include "formats/SelectionMask.h"
 
 std::optional<Region> regionFromMask(int id) {
     const auto file = findResource(ResourceKind::RawData, id);

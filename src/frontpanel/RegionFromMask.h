@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "frontpanel/Region.h"
+#include "formats/Region.h"
 
 // The region of selection-mask resource id in faceplate coordinates; nothing if
 // the resource is missing, is not a valid mask, or selects no pixel. Callers treat

@@ -1,8 +1,8 @@
 #include "frontpanel/Screenshot.h"
 
-#include "frontpanel/Faceplate.h"
+#include "resources/Faceplate.h"
 #include "frontpanel/FaceplateRegions.h"
-#include "frontpanel/PngFile.h"
+#include "formats/PngFile.h"
 
 std::optional<RgbaImage> renderPanel(const std::uint8_t display[16], const std::array<bool, 40>& keyDown, std::string& error) {
     std::optional<RgbImage> faceplate = loadFaceplate(error);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "frontpanel/RgbImage.h"
+#include "formats/RgbImage.h"
 
 // The faceplate as the front panel paints it for these 16 display bytes and held
 // keys: lit segments black, held keys inverted, transparent outside the window's

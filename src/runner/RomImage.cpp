@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "frontpanel/Resources.h"
+#include "resources/Resources.h"
 #include "memory/AddressSpace.h"
 
 std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::string>& path, std::string& error) {

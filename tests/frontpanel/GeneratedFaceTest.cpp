@@ -3,12 +3,12 @@
 #include "FaceFixture.h"
 #include "FaceplatePainter.h"
 #include "IconPainter.h"
-#include "frontpanel/BmpFile.h"
+#include "formats/BmpFile.h"
 #include "frontpanel/FaceplateRegions.h"
-#include "frontpanel/IconFile.h"
+#include "formats/IconFile.h"
 #include "frontpanel/RegionFromMask.h"
-#include "frontpanel/Resources.h"
-#include "frontpanel/SelectionMask.h"
+#include "resources/Resources.h"
+#include "formats/SelectionMask.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontpanel/Region.h"
+#include "formats/Region.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <filesystem>
 
-#include "frontpanel/Faceplate.h"
+#include "resources/Faceplate.h"
 #include "frontpanel/FaceplateRegions.h"
 #include "frontpanel/Screenshot.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MaskBuilder.h"
-#include "frontpanel/RegionCover.h"
-#include "frontpanel/SelectionMask.h"
+#include "formats/RegionCover.h"
+#include "formats/SelectionMask.h"
 
 namespace {
 

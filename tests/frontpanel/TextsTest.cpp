@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frontpanel/Language.h"
-#include "frontpanel/Texts.h"
+#include "resources/Language.h"
+#include "resources/Texts.h"
 
 namespace {
 

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "formats/RgbImage.h"
+
+// Windows bitmap files of 24 bits per pixel, uncompressed (the faceplate, bitmap 110).
+std::vector<std::uint8_t> encodeBmp(const RgbImage& image);
+// Accepts bottom-up and top-down rows; anything else, or a file too short for its
+// pixels, is refused with a reason in error.
+std::optional<RgbImage> decodeBmp(std::span<const std::uint8_t> file, std::string& error);

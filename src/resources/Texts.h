@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "resources/Language.h"
+
+// Ids of the string table.
+constexpr int fatalErrorCaption = 1;
+constexpr int cannotRegisterClassText = 2;
+constexpr int cannotCreateWindowText = 3;
+constexpr int cannotLoadRomText = 4;
+constexpr int cannotLoadFaceplateText = 9;
+
+// A string of the string table, UTF-8; nothing if the id has no string.
+std::optional<std::string> loadString(int id, Language language);
+
+// The texts of the information box (dialog 113).
+struct InformationTexts {
+    std::string caption;
+    std::string product;  // first line: what the program is
+    std::string notice;   // second line
+};
+
+std::optional<InformationTexts> loadInformationTexts(Language language);
