@@ -4,7 +4,7 @@
 
 #include "Layout.h"
 #include "Mask.h"
-#include "frontpanel/RgbImage.h"
+#include "formats/RgbImage.h"
 
 namespace face {
 

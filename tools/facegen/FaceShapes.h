@@ -5,7 +5,7 @@
 
 #include "Layout.h"
 #include "Mask.h"
-#include "frontpanel/MaskIds.h"
+#include "resources/MaskIds.h"
 
 namespace face {
 

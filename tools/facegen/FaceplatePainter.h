@@ -2,7 +2,7 @@
 #include "FaceShapes.h"
 #include "Font.h"
 #include "Layout.h"
-#include "frontpanel/RgbImage.h"
+#include "formats/RgbImage.h"
 
 namespace face {
 

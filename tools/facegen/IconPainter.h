@@ -1,6 +1,6 @@
 #pragma once
 #include "Layout.h"
-#include "frontpanel/RgbImage.h"
+#include "formats/RgbImage.h"
 
 namespace face {
 

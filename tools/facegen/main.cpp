@@ -15,10 +15,10 @@
 #include "FaceplatePainter.h"
 #include "GeneratedSources.h"
 #include "IconPainter.h"
-#include "frontpanel/BmpFile.h"
-#include "frontpanel/IconFile.h"
-#include "frontpanel/PngFile.h"
-#include "frontpanel/SelectionMask.h"
+#include "formats/BmpFile.h"
+#include "formats/IconFile.h"
+#include "formats/PngFile.h"
+#include "formats/SelectionMask.h"
 
 namespace {
 
