@@ -1,0 +1,108 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "core/Calculator.h"
+#include "formats/Region.h"
+#include "formats/RgbImage.h"
+#include "frontpanel/FaceplateRegions.h"
+#include "frontpanel/HostWindow.h"
+#include "resources/Language.h"
+
+// Keyboard commands of the window beyond typed characters.
+enum class PanelCommand : std::uint8_t {
+    Copy,     // Ctrl+C: the number on the display to the clipboard
+    Paste,    // Ctrl+V: a number from the clipboard typed as key presses
+    ZoomIn,   // Ctrl+plus
+    ZoomOut,  // Ctrl+minus
+};
+
+// The calculator's window without the window system: the faceplate, its regions
+// and the held keys, and the handlers of the window's messages. The platform
+// layer owns the real window, calls these handlers with its messages, and gives
+// the panel its window services through HostWindow.
+//
+// Mouse coordinates are window pixels as the window system reports them (client
+// coordinates at the current scale); the panel divides them by the scale to find
+// keys, and drags, snaps and invalidates in window and screen pixels.
+class FrontPanel {
+public:
+    static constexpr int minimumScale = 1;
+    static constexpr int maximumScale = 4;
+    static constexpr unsigned refreshPeriodMilliseconds = 55;
+
+    // Loads the faceplate and every region from the program's resources. Nothing
+    // when the faceplate cannot be loaded: the fatal message with text
+    // cannotLoadFaceplateText. scale is clamped to 1 to 4.
+    static std::unique_ptr<FrontPanel> setUp(Calculator& calculator, HostWindow& host, int scale, Language language);
+
+    FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, int scale, Language language);
+
+    // The window's size at the current scale, in window pixels: create the window
+    // this size, then call onCreate.
+    int width() const { return faceplate.width * scaleFactor; }
+    int height() const { return faceplate.height * scaleFactor; }
+    int scale() const { return scaleFactor; }
+
+    // Window messages.
+    void onCreate();   // shapes the window and starts the refresh timer
+    void onDestroy();  // the window is closed (Alt+F4, the window manager): stops the calculator
+    void onTimer();    // the refresh check, and the next key of a paste
+    void onCharacter(unsigned character);  // Return 13, Backspace 8, Tab 9, Escape 27, else the typed character
+    void onCommand(PanelCommand command);
+    void onMouseMove(int x, int y);
+    void onLeftButtonDown(int x, int y);
+    void onLeftButtonUp(int x, int y);
+    void onRightButtonDown(int x, int y);
+
+    // Called by the platform's message pump before it handles the messages of one
+    // run: a press and its release within one run reach the calculator at the
+    // same machine time.
+    void beginPumpRun();
+
+    // The whole window as it looks now, at the current scale: the faceplate, the
+    // lit segments black, the held keys inverted; opaque inside the outline and
+    // transparent outside. target is resized to width() × height() if needed.
+    void paint(RgbaImage& target);
+
+    // The outline of the window at the current scale, in window pixels.
+    const Region& outline() const { return scaledRegions.window; }
+    bool keyDown(int keyIndex) const { return held[static_cast<std::size_t>(keyIndex)]; }
+
+private:
+    void hold(int keyIndex);
+    void letGo(int keyIndex);
+    void toggle(int keyIndex);
+    void letGoAll();
+    void snapToScreenEdges();
+    void showInformation();
+    void copyDisplay();
+    void pasteNumber();
+    void changeScale(int newScale);
+    void invalidate(const Region& region);
+
+    Calculator& calculator;
+    HostWindow& host;
+    Language language;
+    RgbImage faceplate;
+    FaceplateRegions regions;        // faceplate pixels: hit-testing
+    FaceplateRegions scaledRegions;  // window pixels: painting and invalidating
+    RgbImage scaledFaceplate;
+    int scaleFactor;
+
+    std::array<bool, MaskId::keyCount> held{};
+    std::array<bool, MaskId::keyCount> heldThisPumpRun{};
+
+    // Mouse state, window pixels.
+    int pressX = 0;
+    int pressY = 0;
+    bool buttonDown = false;
+    bool dragging = false;
+    bool keyClicked = false;
+
+    // Keys of a paste still to type, keyNumbers, one every few timer ticks.
+    std::deque<int> pasteKeys;
+    int ticksToNextPasteKey = 0;
+};
