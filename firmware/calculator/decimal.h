@@ -78,7 +78,7 @@ void dec_frac_part(decimal *result, const decimal *a);
 int8_t dec_compare(const decimal *a, const decimal *b);
 uint8_t dec_is_zero(const decimal *a);
 uint8_t dec_is_negative(const decimal *a);
-/* 1 and the value in *value when a is an integer from -32768 to 32767,
+/* 1 and the value in *value when a is an integer from -32767 to 32767,
    otherwise 0 (and *value untouched). */
 uint8_t dec_to_int(const decimal *a, int16_t *value);
 
@@ -90,5 +90,9 @@ int8_t dec_exponent(const decimal *a);
 
 /* DEC_OK or the error the value carries. */
 uint8_t dec_status(const decimal *a);
+/* For functions built on these: when a or b (b may be null) is an error,
+   sets result to that error (a's first) and returns 1; otherwise returns
+   0 and leaves result alone. */
+uint8_t dec_take_error(decimal *result, const decimal *a, const decimal *b);
 
 #endif

@@ -1,0 +1,231 @@
+/* Working numbers of 24 digits: alignment, normalisation, the four
+   operations and the one rounding to a decimal. */
+#include "wide.h"
+
+#include "digits.h"
+
+/* Room for a carry digit in front of a sum of two aligned operands. */
+#define SUM_DIGITS (WIDE_DIGITS + 1)
+
+static void set_zero(wide *result)
+{
+    digits_clear(result->digit, WIDE_DIGITS);
+    result->exponent = 0;
+    result->negative = 0;
+}
+
+void wide_from_digits(wide *result, const uint8_t *digits, uint8_t count, int16_t exponent,
+                      uint8_t negative)
+{
+    uint8_t i = 0;
+    while (i < count && digits[i] == 0)
+        ++i;
+    if (i == count) {
+        set_zero(result);
+        return;
+    }
+    result->exponent = exponent - i;
+    result->negative = negative;
+    digits_clear(result->digit, WIDE_DIGITS);
+    count -= i;
+    if (count > WIDE_DIGITS)
+        count = WIDE_DIGITS;
+    while (count-- > 0)
+        result->digit[count] = digits[i + count];
+}
+
+void wide_from_decimal(wide *result, const decimal *a)
+{
+    wide_from_digits(result, a->digit, DEC_DIGITS, a->exponent, a->negative);
+}
+
+void wide_from_int(wide *result, int16_t value)
+{
+    uint8_t digits[5];
+    uint16_t magnitude = value < 0 ? -(uint16_t)value : (uint16_t)value;
+    uint8_t i;
+    for (i = 5; i-- > 0; magnitude /= 10)
+        digits[i] = magnitude % 10;
+    wide_from_digits(result, digits, 5, 4, value < 0);
+}
+
+uint8_t wide_is_zero(const wide *a)
+{
+    return a->digit[0] == 0;
+}
+
+void wide_round(wide *a, uint8_t kept)
+{
+    uint8_t up = a->digit[kept] >= 5;
+    digits_clear(a->digit + kept, WIDE_DIGITS - kept);
+    if (!up)
+        return;
+    while (kept-- > 0) {
+        if (++a->digit[kept] < 10)
+            return;
+        a->digit[kept] = 0;
+    }
+    /* All kept digits were nines (or none were kept): 10^(exponent + 1). */
+    a->digit[0] = 1;
+    ++a->exponent;
+}
+
+void wide_to_decimal(decimal *result, const wide *a)
+{
+    wide rounded = *a;
+    uint8_t i;
+    wide_round(&rounded, DEC_DIGITS);
+    if (wide_is_zero(&rounded) || rounded.exponent < DEC_EXPONENT_MIN) {
+        dec_zero(result);
+        return;
+    }
+    if (rounded.exponent > DEC_EXPONENT_MAX) {
+        dec_make_error(result, DEC_OVERFLOW);
+        return;
+    }
+    for (i = 0; i < DEC_DIGITS; ++i)
+        result->digit[i] = rounded.digit[i];
+    result->exponent = (int8_t)rounded.exponent;
+    result->negative = rounded.negative;
+    result->status = DEC_OK;
+}
+
+int8_t wide_compare_magnitude(const wide *a, const wide *b)
+{
+    uint8_t i;
+    if (wide_is_zero(a) || wide_is_zero(b))
+        return (int8_t)(!wide_is_zero(a) - !wide_is_zero(b));
+    if (a->exponent != b->exponent)
+        return a->exponent > b->exponent ? 1 : -1;
+    for (i = 0; i < WIDE_DIGITS; ++i)
+        if (a->digit[i] != b->digit[i])
+            return a->digit[i] > b->digit[i] ? 1 : -1;
+    return 0;
+}
+
+/* a + b, with b's sign taken as b_negative. The larger magnitude is placed
+   behind a carry digit, the smaller shifted right under it; digits shifted
+   past the end are dropped, which changes a decimal result by far less
+   than its rounding can see. */
+static void add_signed(wide *result, const wide *a, const wide *b, uint8_t b_negative)
+{
+    uint8_t big[SUM_DIGITS];
+    uint8_t small[SUM_DIGITS];
+    const wide *larger = a;
+    const wide *smaller = b;
+    uint8_t negative = a->negative;
+    int16_t exponent;
+    uint16_t shift;
+    uint8_t i;
+
+    if (wide_compare_magnitude(a, b) < 0) {
+        larger = b;
+        smaller = a;
+        negative = b_negative;
+    }
+    if (wide_is_zero(smaller)) {
+        *result = *larger;
+        result->negative = wide_is_zero(larger) ? 0 : negative;
+        return;
+    }
+    exponent = larger->exponent;
+    shift = (uint16_t)(exponent - smaller->exponent);
+    big[0] = 0;
+    small[0] = 0;
+    for (i = 0; i < WIDE_DIGITS; ++i)
+        big[i + 1] = larger->digit[i];
+    for (i = 1; i < SUM_DIGITS; ++i)
+        small[i] = i > shift ? smaller->digit[i - 1 - shift] : 0;
+    if (a->negative == b_negative)
+        digits_add(big, big, small, SUM_DIGITS);
+    else
+        digits_sub(big, big, small, SUM_DIGITS);
+    wide_from_digits(result, big, SUM_DIGITS, exponent + 1, negative);
+}
+
+void wide_add(wide *result, const wide *a, const wide *b)
+{
+    add_signed(result, a, b, b->negative);
+}
+
+void wide_sub(wide *result, const wide *a, const wide *b)
+{
+    add_signed(result, a, b, !b->negative);
+}
+
+void wide_mul(wide *result, const wide *a, const wide *b)
+{
+    /* Schoolbook rows; the digit under a0 * b0 is product[1], so product[0]
+       takes the tens. Each step a digit product plus a digit plus a carry
+       stays below 100. */
+    uint8_t product[2 * WIDE_DIGITS];
+    uint8_t a_length = digits_length(a->digit, WIDE_DIGITS);
+    uint8_t b_length = digits_length(b->digit, WIDE_DIGITS);
+    uint8_t i, j;
+
+    if (a_length == 0 || b_length == 0) {
+        set_zero(result);
+        return;
+    }
+    digits_clear(product, 2 * WIDE_DIGITS);
+    for (j = b_length; j-- > 0;) {
+        uint8_t multiplier = b->digit[j];
+        uint8_t carry = 0;
+        uint8_t *column = product + j + a_length;
+        for (i = a_length; i-- > 0; --column) {
+            uint8_t sum = *column + a->digit[i] * multiplier + carry;
+            carry = sum / 10;
+            *column = sum - carry * 10;
+        }
+        *column = carry;
+    }
+    wide_from_digits(result, product, 2 * WIDE_DIGITS, a->exponent + b->exponent + 1,
+                     a->negative != b->negative);
+}
+
+void wide_div(wide *result, const wide *a, const wide *b, uint8_t digits)
+{
+    /* Long division: quotient digit k counts how often the divisor fits
+       under the remainder's window at k. The first quotient digit may be 0,
+       hence one digit more than asked. */
+    uint8_t remainder[2 * WIDE_DIGITS + 2];
+    uint8_t quotient[WIDE_DIGITS + 1];
+    uint8_t divisor_length = digits_length(b->digit, WIDE_DIGITS);
+    uint8_t i, k;
+
+    if (wide_is_zero(a)) {
+        set_zero(result);
+        return;
+    }
+    digits_clear(remainder, sizeof remainder);
+    for (i = 0; i < WIDE_DIGITS; ++i)
+        remainder[i + 1] = a->digit[i];
+    for (k = 0; k <= digits; ++k) {
+        uint8_t count = 0;
+        while (digits_sub_if_fits(remainder + k, b->digit, divisor_length))
+            ++count;
+        quotient[k] = count;
+    }
+    wide_from_digits(result, quotient, digits + 1, a->exponent - b->exponent,
+                     a->negative != b->negative);
+}
+
+uint8_t wide_trunc(const wide *a, int16_t *value, uint8_t *fraction)
+{
+    int32_t magnitude = 0;
+    uint8_t i;
+    if (wide_is_zero(a) || a->exponent < 0) {
+        *value = 0;
+        *fraction = !wide_is_zero(a);
+        return 1;
+    }
+    if (a->exponent > 4)
+        return 0;
+    for (i = 0; i <= a->exponent; ++i)
+        magnitude = magnitude * 10 + a->digit[i];
+    if (magnitude > 32767)
+        return 0;
+    *value = (int16_t)(a->negative ? -magnitude : magnitude);
+    *fraction = digits_length(a->digit + i, WIDE_DIGITS - i) != 0;
+    return 1;
+}
