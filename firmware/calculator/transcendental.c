@@ -1,12 +1,406 @@
-/* Logarithms and exponentials: not written yet, every function gives 0. */
+/* Logarithms and exponentials by pseudo-division and pseudo-multiplication:
+   a number is taken apart into factors 1 + 10^-k, whose logarithms are
+   constants, with nothing but shifted additions and subtractions on digit
+   strings. What is left after the smallest factor is below 10^-11 and needs
+   one term of its series. Near 1, where the factors would cancel, short
+   series take over. Everything runs on working numbers (wide.h) and is
+   rounded once at the end. */
 #include "transcendental.h"
 
-void dec_ln(decimal *result, const decimal *x) { (void)x; dec_zero(result); }
-void dec_log10(decimal *result, const decimal *x) { (void)x; dec_zero(result); }
-void dec_exp(decimal *result, const decimal *x) { (void)x; dec_zero(result); }
-void dec_exp10(decimal *result, const decimal *x) { (void)x; dec_zero(result); }
-void dec_pow(decimal *result, const decimal *y, const decimal *x) { (void)y; (void)x; dec_zero(result); }
-void dec_ln1p(decimal *result, const decimal *x) { (void)x; dec_zero(result); }
-void dec_expm1(decimal *result, const decimal *x) { (void)x; dec_zero(result); }
-void dec_compound(decimal *result, const decimal *i, const decimal *n) { (void)i; (void)n; dec_zero(result); }
-void dec_compound_m1(decimal *result, const decimal *i, const decimal *n) { (void)i; (void)n; dec_zero(result); }
+#include "digits.h"
+#include "wide.h"
+
+/* Fixed-point digit strings of the factor loops: one digit before the point
+   and 23 after, the same layout as a working number's digits. */
+#define FIXED_DIGITS WIDE_DIGITS
+
+/* Factors 1 + 10^-k for k from 0 to FACTORS - 1. */
+#define FACTORS 12
+
+/* Digits of what remains after the factors, below 10^-11: enough for 24
+   places after the point. */
+#define REMAINDER_DIGITS 13
+
+/* ln(1 + x) and e^x - 1 switch to their series below 10^(SERIES_EXPONENT
+   + 1), where five terms reach 24 digits. */
+#define SERIES_EXPONENT (-5)
+#define SERIES_TERMS 5
+
+/* Beyond 10^3 in magnitude e^x is far out of range whatever its digits. */
+#define EXP_ARGUMENT_EXPONENT_LIMIT 3
+#define FAR_OUT_OF_RANGE 1000
+
+/* ln(1 + 10^-k), rounded to 23 places. */
+static const char ln_factor[FACTORS][FIXED_DIGITS + 1] = {
+    "069314718055994530941723",
+    "009531017980432486004395",
+    "000995033085316808284822",
+    "000099950033308353316681",
+    "000009999500033330833533",
+    "000000999995000033333083",
+    "000000099999950000033333",
+    "000000009999999500000033",
+    "000000000999999995000000",
+    "000000000099999999950000",
+    "000000000009999999999500",
+    "000000000000999999999995",
+};
+
+/* ln 10 and 1 / ln 10 to 24 digits. */
+static const char ln_10[WIDE_DIGITS + 1] = "230258509299404568401799";
+static const char ln_10_inverse[WIDE_DIGITS + 1] = "434294481903251827651129";
+
+static void load_digits(uint8_t *digits, const char *text)
+{
+    uint8_t i;
+    for (i = 0; i < FIXED_DIGITS; ++i)
+        digits[i] = (uint8_t)(text[i] - '0');
+}
+
+static void load_constant(wide *result, const char *text, int16_t exponent)
+{
+    uint8_t digits[WIDE_DIGITS];
+    load_digits(digits, text);
+    wide_from_digits(result, digits, WIDE_DIGITS, exponent, 0);
+}
+
+static void copy_digits(uint8_t *to, const uint8_t *from)
+{
+    uint8_t i;
+    for (i = 0; i < FIXED_DIGITS; ++i)
+        to[i] = from[i];
+}
+
+static void set_one(uint8_t *digits)
+{
+    digits_clear(digits, FIXED_DIGITS);
+    digits[0] = 1;
+}
+
+/* Close enough to 0 for the series. */
+static uint8_t is_small(const wide *a)
+{
+    return wide_is_zero(a) || a->exponent <= SERIES_EXPONENT;
+}
+
+/* ln x for x > 0: the mantissa m of x is matched from below by a product
+   of factors 1 + 10^-k, kept with the gap m - product; ln m is the sum of
+   the factors' logarithms plus ln(1 + gap / product). */
+static void ln_by_factors(wide *result, const wide *x)
+{
+    uint8_t gap[FIXED_DIGITS];
+    uint8_t trial[FIXED_DIGITS];
+    uint8_t product[FIXED_DIGITS];
+    uint8_t sum[FIXED_DIGITS];
+    uint8_t factor[FIXED_DIGITS];
+    wide a, b;
+    uint8_t k;
+
+    set_one(product);
+    digits_sub(gap, x->digit, product, FIXED_DIGITS);
+    digits_clear(sum, FIXED_DIGITS);
+    for (k = 0; k < FACTORS; ++k) {
+        load_digits(factor, ln_factor[k]);
+        while (!digits_sub_shifted(trial, gap, product, k, FIXED_DIGITS)) {
+            copy_digits(gap, trial);
+            digits_add_shifted(product, k, FIXED_DIGITS);
+            digits_add(sum, sum, factor, FIXED_DIGITS);
+        }
+    }
+    /* gap / product < 10^-11, so ln(1 + gap / product) is gap / product to
+       within 10^-22. */
+    wide_from_digits(&a, gap, FIXED_DIGITS, 0, 0);
+    wide_from_digits(&b, product, FIXED_DIGITS, 0, 0);
+    wide_div(&a, &a, &b, REMAINDER_DIGITS);
+    wide_from_digits(&b, sum, FIXED_DIGITS, 0, 0);
+    wide_add(&a, &a, &b);
+    wide_from_int(&b, x->exponent);
+    load_constant(result, ln_10, 0);
+    wide_mul(&b, &b, result);
+    wide_add(result, &a, &b);
+}
+
+/* ln(1 + u) = u - u^2/2 + u^3/3 - ..., for small u: with v = -u,
+   ln(1 + u) = -(v + v^2/2 + v^3/3 + ...) = u (1 + v (1/2 + v (1/3 + ...))). */
+static void ln_series(wide *result, const wide *u)
+{
+    wide v, term, divisor, sum;
+    uint8_t k;
+    v = *u;
+    v.negative = !u->negative;
+    wide_from_int(&sum, 0);
+    for (k = SERIES_TERMS; k > 0; --k) {
+        wide_mul(&sum, &sum, &v);
+        wide_from_int(&term, 1);
+        wide_from_int(&divisor, k);
+        wide_div(&term, &term, &divisor, WIDE_DIGITS);
+        wide_add(&sum, &sum, &term);
+    }
+    v.negative = u->negative;
+    wide_mul(result, &sum, &v);
+}
+
+static void ln_wide(wide *result, const wide *x)
+{
+    wide u;
+    wide_from_int(&u, 1);
+    wide_sub(&u, x, &u);
+    if (is_small(&u))
+        ln_series(result, &u);
+    else
+        ln_by_factors(result, x);
+}
+
+static void ln1p_wide(wide *result, const wide *u)
+{
+    wide x;
+    if (is_small(u)) {
+        ln_series(result, u);
+        return;
+    }
+    wide_from_int(&x, 1);
+    wide_add(&x, &x, u);
+    ln_by_factors(result, &x);
+}
+
+/* e^z: z = n ln 10 + r with 0 <= r < ln 10, and e^r is built as a product
+   of factors 1 + 10^-k while their logarithms are taken from r. */
+static void exp_wide(wide *result, const wide *z)
+{
+    uint8_t rest[FIXED_DIGITS];
+    uint8_t trial[FIXED_DIGITS];
+    uint8_t product[FIXED_DIGITS];
+    uint8_t factor[FIXED_DIGITS];
+    wide r, ln10, a;
+    int16_t n;
+    uint8_t fraction, i, k;
+
+    if (!wide_is_zero(z) && z->exponent >= EXP_ARGUMENT_EXPONENT_LIMIT) {
+        int16_t exponent = z->negative ? -FAR_OUT_OF_RANGE : FAR_OUT_OF_RANGE;
+        wide_from_int(result, 1);
+        result->exponent = exponent;
+        return;
+    }
+    load_constant(&ln10, ln_10, 0);
+    load_constant(&a, ln_10_inverse, -1);
+    wide_mul(&a, z, &a);
+    wide_trunc(&a, &n, &fraction);
+    wide_from_int(&r, n);
+    wide_mul(&r, &r, &ln10);
+    wide_sub(&r, z, &r);
+    if (r.negative) {
+        --n;
+        wide_add(&r, &r, &ln10);
+    } else if (wide_compare_magnitude(&r, &ln10) >= 0) {
+        ++n;
+        wide_sub(&r, &r, &ln10);
+    }
+
+    digits_clear(rest, FIXED_DIGITS);
+    for (i = 0; i < WIDE_DIGITS && !wide_is_zero(&r); ++i)
+        if (i - r.exponent < FIXED_DIGITS)
+            rest[i - r.exponent] = r.digit[i];
+    set_one(product);
+    for (k = 0; k < FACTORS; ++k) {
+        load_digits(factor, ln_factor[k]);
+        while (!digits_sub(trial, rest, factor, FIXED_DIGITS)) {
+            copy_digits(rest, trial);
+            digits_add_shifted(product, k, FIXED_DIGITS);
+        }
+    }
+    /* rest < 10^-11: e^rest = 1 + rest to within 10^-22. */
+    wide_from_digits(&a, product, FIXED_DIGITS, 0, 0);
+    wide_from_digits(&r, rest, FIXED_DIGITS, 0, 0);
+    wide_mul(&r, &r, &a);
+    wide_add(result, &a, &r);
+    result->exponent += n;
+}
+
+/* e^z - 1 = z (1 + z/2 (1 + z/3 (1 + z/4 (...)))) for small z. */
+static void expm1_wide(wide *result, const wide *z)
+{
+    wide one, divisor, sum;
+    uint8_t k;
+    wide_from_int(&one, 1);
+    if (!is_small(z)) {
+        exp_wide(result, z);
+        wide_sub(result, result, &one);
+        return;
+    }
+    sum = one;
+    for (k = SERIES_TERMS; k > 1; --k) {
+        wide_from_int(&divisor, k);
+        wide_mul(&sum, &sum, z);
+        wide_div(&sum, &sum, &divisor, WIDE_DIGITS);
+        wide_add(&sum, &sum, &one);
+    }
+    wide_mul(result, &sum, z);
+}
+
+/* 1 when x is an integer, with *odd set to its parity. */
+static uint8_t is_integer(const decimal *x, uint8_t *odd)
+{
+    int8_t last = x->exponent;
+    uint8_t i;
+    *odd = 0;
+    if (last < 0)
+        return dec_is_zero(x);
+    for (i = (uint8_t)last + 1; i < DEC_DIGITS; ++i)
+        if (x->digit[i] != 0)
+            return 0;
+    if (last < DEC_DIGITS)
+        *odd = x->digit[last] & 1;
+    return 1;
+}
+
+/* y^x, or y^x - 1 when minus_one. When y is 1 + u, u is given too (else
+   null) so that ln y keeps its digits for y close to 1. */
+static void power(decimal *result, const wide *y, const wide *u, const decimal *x, uint8_t minus_one)
+{
+    wide z, w;
+    uint8_t odd = 0;
+    if (dec_is_zero(x)) {
+        dec_from_int(result, minus_one ? 0 : 1);
+        return;
+    }
+    if (wide_is_zero(y)) {
+        if (x->negative)
+            dec_make_error(result, DEC_DIVIDE_BY_ZERO);
+        else
+            dec_from_int(result, minus_one ? -1 : 0);
+        return;
+    }
+    if (y->negative) {
+        if (!is_integer(x, &odd)) {
+            dec_make_error(result, DEC_INVALID);
+            return;
+        }
+        w = *y;
+        w.negative = 0;
+        ln_wide(&z, &w);
+    } else if (u) {
+        ln1p_wide(&z, u);
+    } else {
+        ln_wide(&z, y);
+    }
+    wide_from_decimal(&w, x);
+    wide_mul(&z, &z, &w);
+    if (minus_one && !odd) {
+        expm1_wide(&w, &z);
+    } else {
+        exp_wide(&w, &z);
+        w.negative = odd;
+        if (minus_one) {
+            wide_from_int(&z, 1);
+            wide_sub(&w, &w, &z);
+        }
+    }
+    wide_to_decimal(result, &w);
+}
+
+/* Takes the error of x, or DEC_INVALID when x <= limit; returns 1 then. */
+static uint8_t outside_domain(decimal *result, const decimal *x, int16_t limit)
+{
+    decimal bound;
+    if (dec_take_error(result, x, 0))
+        return 1;
+    dec_from_int(&bound, limit);
+    if (dec_compare(x, &bound) > 0)
+        return 0;
+    dec_make_error(result, DEC_INVALID);
+    return 1;
+}
+
+void dec_ln(decimal *result, const decimal *x)
+{
+    wide w;
+    if (outside_domain(result, x, 0))
+        return;
+    wide_from_decimal(&w, x);
+    ln_wide(&w, &w);
+    wide_to_decimal(result, &w);
+}
+
+void dec_log10(decimal *result, const decimal *x)
+{
+    wide w, c;
+    if (outside_domain(result, x, 0))
+        return;
+    wide_from_decimal(&w, x);
+    ln_wide(&w, &w);
+    load_constant(&c, ln_10_inverse, -1);
+    wide_mul(&w, &w, &c);
+    wide_to_decimal(result, &w);
+}
+
+void dec_ln1p(decimal *result, const decimal *x)
+{
+    wide w;
+    if (outside_domain(result, x, -1))
+        return;
+    wide_from_decimal(&w, x);
+    ln1p_wide(&w, &w);
+    wide_to_decimal(result, &w);
+}
+
+void dec_exp(decimal *result, const decimal *x)
+{
+    wide w;
+    if (dec_take_error(result, x, 0))
+        return;
+    wide_from_decimal(&w, x);
+    exp_wide(&w, &w);
+    wide_to_decimal(result, &w);
+}
+
+void dec_exp10(decimal *result, const decimal *x)
+{
+    wide w, c;
+    if (dec_take_error(result, x, 0))
+        return;
+    wide_from_decimal(&w, x);
+    load_constant(&c, ln_10, 0);
+    wide_mul(&w, &w, &c);
+    exp_wide(&w, &w);
+    wide_to_decimal(result, &w);
+}
+
+void dec_expm1(decimal *result, const decimal *x)
+{
+    wide w;
+    if (dec_take_error(result, x, 0))
+        return;
+    wide_from_decimal(&w, x);
+    expm1_wide(&w, &w);
+    wide_to_decimal(result, &w);
+}
+
+void dec_pow(decimal *result, const decimal *y, const decimal *x)
+{
+    wide w;
+    if (dec_take_error(result, y, x))
+        return;
+    wide_from_decimal(&w, y);
+    power(result, &w, 0, x, 0);
+}
+
+static void compound(decimal *result, const decimal *i, const decimal *n, uint8_t minus_one)
+{
+    wide u, y;
+    if (dec_take_error(result, i, n))
+        return;
+    wide_from_decimal(&u, i);
+    wide_from_int(&y, 1);
+    wide_add(&y, &y, &u);
+    power(result, &y, &u, n, minus_one);
+}
+
+void dec_compound(decimal *result, const decimal *i, const decimal *n)
+{
+    compound(result, i, n, 0);
+}
+
+void dec_compound_m1(decimal *result, const decimal *i, const decimal *n)
+{
+    compound(result, i, n, 1);
+}
