@@ -6,7 +6,8 @@ EventCallback::EventCallback(Machine& owner, HostClock& hostClock)
       hostData(owner.hostData),
       ticksPer10ms(hostClock.frequency() / 100),
       lastCount(hostClock.counter()),
-      clock(hostClock) {}
+      clock(hostClock),
+      lastHostCall(lastCount) {}
 
 void EventCallback::fire() {
     const std::uint64_t now = clock.counter();
@@ -20,6 +21,16 @@ void EventCallback::fire() {
         const std::uint64_t average = period / 2 + target / 2 + (period & target & 1);
         period = average > maximumPeriod ? maximumPeriod : static_cast<std::uint32_t>(average);
     }
-    if (hostCallback) hostCallback(&machine, hostData);
+    callHost(now);
     lastCount = now;
+}
+
+void EventCallback::callHostIfOverdue() {
+    const std::uint64_t now = clock.counter();
+    if (now - lastHostCall >= ticksPer10ms) callHost(now);
+}
+
+void EventCallback::callHost(std::uint64_t now) {
+    lastHostCall = now;
+    if (hostCallback) hostCallback(&machine, hostData);
 }

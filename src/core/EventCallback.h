@@ -19,6 +19,10 @@ public:
     const char* name() const override { return "EventCallback"; }
     void release() override {}
 
+    // Calls the host callback now if the last call lies 10 ms of real time
+    // back or more; the period and the queue are left alone.
+    void callHostIfOverdue();
+
     Machine& machine;
     HostCallback hostCallback;
     void* hostData;
@@ -27,5 +31,8 @@ public:
     std::uint64_t lastCount;
 
 private:
+    void callHost(std::uint64_t now);
+
     HostClock& clock;
+    std::uint64_t lastHostCall;
 };

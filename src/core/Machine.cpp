@@ -43,6 +43,9 @@ void Machine::run() {
             mark = machineTime + 160'000;
             clock.sleepMilliseconds(20);
         }
+        // While halted, an event that reschedules itself at the unchanged
+        // machine time can keep the EventCallback from ever coming first.
+        if (isIdle()) eventCallback->callHostIfOverdue();
     }
 }
 
@@ -62,7 +65,7 @@ void Machine::readDisplay(std::uint8_t* buffer, std::uint32_t count) {
     addressSpace.clearDisplayChanged();
     const bool displayOn = chip.registers.LCR[5];
     for (std::uint32_t i = 0; i < count; ++i)
-        buffer[i] = displayOn ? addressSpace.readByte(AddressSpace::displayStart + i) : 0;
+        buffer[i] = displayOn ? addressSpace.readByte(MemoryMap::displayStart + i) : 0;
 }
 
 bool Machine::displayChanged() { return addressSpace.displayChangedFlag(); }
@@ -77,6 +80,7 @@ void Machine::cancel(Event& event) { eventQueue.remove(event); }
 
 void Machine::runSlice() {
     const EventQueue::Entry next = eventQueue.takeEarliest();
+    const bool firingEarlyWhileHalted = machineTime < next.due && powerDown.isHalted();
     if (machineTime < next.due) {
         sliceBudget = static_cast<std::uint32_t>(next.due - machineTime);
         if (!powerDown.isHalted()) {
@@ -94,6 +98,13 @@ void Machine::runSlice() {
         }
     }
     serviceInterrupts();
+    if (firingEarlyWhileHalted && !powerDown.isHalted()) {
+        // The interrupt woke the CPU: the event waits for its due time, in
+        // front of the entries due then, where it was. Otherwise the end of a
+        // typed key would come before the firmware has run at all.
+        eventQueue.insert(*next.event, next.due);
+        return;
+    }
     next.event->fire();
     if (next.event->repeats())
         schedule(*next.event);

@@ -63,6 +63,9 @@ public:
     void cancel(Event& event);
     void endSlice() { sliceBudget = 0; }
     void runSlice();
+    // The CPU is halted: machine time stands still until an interrupt wakes
+    // it, so the host may wait for its own input meanwhile.
+    bool isIdle() const { return powerDown.isHalted(); }
 
     // Interrupt controller.
     void requestInterrupt(int vector);
