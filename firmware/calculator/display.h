@@ -1,0 +1,21 @@
+/* How values are shown: the choice between the fixed and the scientific
+   form, which RND shares with the display so that it rounds to what is seen. */
+#ifndef CALCULATOR_DISPLAY_H
+#define CALCULATOR_DISPLAY_H
+
+#include <stdint.h>
+
+#include "calculator.h"
+
+typedef struct {
+    uint8_t scientific;  /* shown as mantissa and exponent */
+    uint8_t decimals;    /* digits after the point */
+    decimal shown;       /* the value rounded to the digits shown */
+} ValueLayout;
+
+/* The fixed form with FIX n decimals, or with fewer when the integer part
+   leaves no room for them; the scientific form in SCI, for values too large
+   for the fixed form, and for those too small to show a digit in it. */
+void display_layout(const CalculatorState *s, const decimal *value, ValueLayout *layout);
+
+#endif
