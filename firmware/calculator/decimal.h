@@ -23,6 +23,10 @@
 
 #include <stdint.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define DEC_DIGITS 12
 #define DEC_EXPONENT_MIN (-99)
 #define DEC_EXPONENT_MAX 99
@@ -94,5 +98,9 @@ uint8_t dec_status(const decimal *a);
    sets result to that error (a's first) and returns 1; otherwise returns
    0 and leaves result alone. */
 uint8_t dec_take_error(decimal *result, const decimal *a, const decimal *b);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -11,6 +11,10 @@
 
 #include "decimal.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Natural and common logarithms; DEC_INVALID for x <= 0. */
 void dec_ln(decimal *result, const decimal *x);
 void dec_log10(decimal *result, const decimal *x);
@@ -30,5 +34,9 @@ void dec_expm1(decimal *result, const decimal *x);
 void dec_compound(decimal *result, const decimal *i, const decimal *n);
 /* (1 + i)^n - 1, accurate for small i; domain as dec_compound. */
 void dec_compound_m1(decimal *result, const decimal *i, const decimal *n);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
