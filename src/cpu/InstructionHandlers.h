@@ -14,8 +14,9 @@ using InstructionHandler = void (*)(Machine& machine, std::uint16_t firstWord);
 // Indexed by the opcode byte, the high byte of the first word.
 extern const std::array<InstructionHandler, 256> opcodeHandlers;
 
-// Handler names: the mnemonic, with B or W where the instruction has a size,
-// then its operands, source first, each named by its addressing mode:
+// Handler names, shared with the disassembler's formatters: the mnemonic,
+// with B or W where the instruction has a size, then its operands, source
+// first, each named by its addressing mode:
 //   reg     a register (byte or word by the size)   imm     an immediate
 //   ccr     the condition-code register             disp8   a branch displacement
 //   ind     @Rn          postInc @Rn+         preDec  @-Rn
@@ -24,8 +25,9 @@ extern const std::array<InstructionHandler, 256> opcodeHandlers;
 // joins both (shllOrShal_reg). A memory move whose bit 7 picks load or store
 // names only its memory operand (movB_ind: MOV.B @Rs,Rd or MOV.B Rs,@Rd).
 
-// No operation; also every opcode byte the instruction set leaves undefined.
 void nop(Machine& m, std::uint16_t w);
+// Every opcode byte the instruction set leaves undefined runs as NOP.
+constexpr InstructionHandler undefined = nop;
 
 // Condition codes, SLEEP, EEPMOV (SpecialInstructions.cpp)
 void sleep(Machine& m, std::uint16_t w);
