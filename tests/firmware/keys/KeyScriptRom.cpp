@@ -1,0 +1,79 @@
+#include "KeyScriptRom.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "core/Machine.h"
+#include "support/RomFiles.h"
+
+namespace {
+
+// Far more than any script takes.
+constexpr std::uint64_t stateLimit = 500'000'000;
+constexpr std::size_t scriptCapacity = 128;  // key_script in key_script_rom.c
+
+// Notes the machine time whenever the program enters key_script_mark, and
+// the lowest stack pointer.
+class MarkTimes final : public InstructionObserver {
+public:
+    explicit MarkTimes(std::uint16_t mark) : mark(mark) {}
+    void beforeInstruction(Machine& machine) override {
+        if (machine.pc == mark) times.push_back(machine.machineTime + machine.sliceStates);
+        lowestStack = std::min(lowestStack, machine.wordRegister(7));
+    }
+    std::vector<std::uint64_t> times;
+    std::uint16_t lowestStack = 0xFFFF;
+
+private:
+    std::uint16_t mark;
+};
+
+std::uint16_t symbol(const std::string& symbolPath, const std::string& name) {
+    const auto address = romSymbolAddress(symbolPath, name);
+    if (!address) throw std::runtime_error("no " + name + " in " + symbolPath);
+    return *address;
+}
+
+std::uint8_t readByte(Machine& machine, std::uint16_t address) {
+    std::uint8_t byte;
+    machine.readMemory(address, &byte, 1);
+    return byte;
+}
+
+}  // namespace
+
+KeyScriptRom::KeyScriptRom(const std::string& romPath, const std::string& symbolPath)
+    : image(readRomImage(romPath)),
+      script(symbol(symbolPath, "key_script")),
+      length(symbol(symbolPath, "key_script_length")),
+      waiting(symbol(symbolPath, "key_script_waiting")),
+      given(symbol(symbolPath, "key_script_given")),
+      displayImage(symbol(symbolPath, "key_script_image")),
+      mark(symbol(symbolPath, "key_script_mark")) {
+    if (image.empty()) throw std::runtime_error("cannot read " + romPath);
+}
+
+KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
+    if (keys.size() > scriptCapacity) throw std::invalid_argument("a script of at most 128 keys");
+    auto machine = std::make_unique<Machine>();
+    machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
+    machine->reset();
+    while (readByte(*machine, waiting) == 0 && machine->machineTime < stateLimit) machine->runSlice();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        machine->addressSpace.writeByte(static_cast<std::uint16_t>(script + i), static_cast<std::uint8_t>(keys[i]));
+    machine->addressSpace.writeByte(length, static_cast<std::uint8_t>(keys.size()));
+    machine->addressSpace.writeByte(given, 1);
+
+    MarkTimes marks(mark);
+    machine->instructionObserver = &marks;
+    while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
+    machine->instructionObserver = nullptr;
+
+    Run result;
+    result.lowestStack = marks.lowestStack;
+    result.finished = machine->powerDown.isHalted() && marks.times.size() == keys.size() + 1;
+    machine->readMemory(displayImage, result.image.data(), static_cast<std::uint32_t>(result.image.size()));
+    for (std::size_t i = 1; i < marks.times.size(); ++i) result.keyStates.push_back(marks.times[i] - marks.times[i - 1]);
+    return result;
+}
