@@ -5,16 +5,16 @@
 #include "lcd_layout.h"
 
 /* Seven-segment patterns: bit 0 segment a (top) ... bit 6 segment g (middle). */
-enum Glyph { GLYPH_BLANK = 10, GLYPH_MINUS, GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMALL_O };
+enum Glyph { GLYPH_MINUS = 10, GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMALL_O };
 static const uint8_t glyph_segments[] = {
     0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, /* 0 to 9 */
-    0x00, 0x40, 0x79, 0x50, 0x5C                                /* blank - E r o */
+    0x40, 0x79, 0x50, 0x5C                                      /* - E r o */
 };
 static const uint8_t error_text[] = { GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMALL_R, GLYPH_SMALL_O,
                                       GLYPH_SMALL_R };
 
 /* lcd_digit_segments lists a digit's segments a to g, then its point, then its comma. */
-#define SEGMENTS_PER_GLYPH 7
+#define SEGMENTS_PER_GLYPH (LCD_D0_G - LCD_D0_A + 1)
 #define PART_POINT (LCD_D0_POINT - LCD_D0_A)
 #define PART_COMMA (PART_POINT + 1)
 
@@ -25,7 +25,7 @@ static const uint8_t error_text[] = { GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMAL
 
 static void light(uint8_t *image, uint8_t segment)
 {
-    image[segment >> 3] |= (uint8_t)(1 << (segment & 7));
+    image[segment / 8] |= (uint8_t)(1 << (segment % 8));
 }
 
 static void put_glyph(uint8_t *image, uint8_t position, uint8_t glyph)
