@@ -17,14 +17,18 @@
 #
 # Every ROM links the runtime of firmware/runtime: start-up code, vector
 # table, arithmetic helpers, memcpy and memset. C is compiled as gnu99 with
-# -Wall; the runtime's headers (stdint.h, string.h, interrupts.h) are on the
-# include path. A program claims an interrupt vector by defining the handler
-# that interrupts.h declares for it; the others return at once.
+# -Wall; the runtime's headers (stdint.h, string.h, interrupts.h) and the
+# hardware headers that abacor-hwgen writes into <build>/generated
+# (registers.h, memory_map.h, vectors.h) are on the include path. A program
+# claims an interrupt vector by defining the handler that vectors.h declares
+# for it; the others return at once.
 
 include_guard(GLOBAL)
 
 set(H8300_RUNTIME_DIR ${CMAKE_CURRENT_LIST_DIR}/../firmware/runtime)
 cmake_path(NORMAL_PATH H8300_RUNTIME_DIR)
+# Written by abacor-hwgen (target abacor_hardware, tools/CMakeLists.txt).
+set(H8300_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 set(H8300_IMAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/H8300RomImage.cmake)
 set(H8300_ROM_MAXIMUM_SIZE 60928)
 
@@ -36,7 +40,7 @@ foreach(tool gcc as ld ar objcopy nm)
   endif()
 endforeach()
 
-set(H8300_C_FLAGS -std=gnu99 -Wall -I${H8300_RUNTIME_DIR}/include)
+set(H8300_C_FLAGS -std=gnu99 -Wall -I${H8300_RUNTIME_DIR}/include -I${H8300_GENERATED_DIR})
 
 # One object per source, with header dependencies for C and .S files.
 function(_h8300_compile source optimize flags object_dir out_object)
@@ -74,8 +78,8 @@ function(_h8300_runtime)
   endif()
   set(dir ${CMAKE_BINARY_DIR}/h8300-runtime)
   set(flags ${H8300_C_FLAGS})
-  foreach(source crt0.s vectors.s)
-    _h8300_compile(${H8300_RUNTIME_DIR}/${source} -O2 "${flags}" ${dir} object)
+  foreach(source ${H8300_RUNTIME_DIR}/crt0.s ${H8300_GENERATED_DIR}/vectors.s)
+    _h8300_compile(${source} -O2 "${flags}" ${dir} object)
     list(APPEND start_objects ${object})
   endforeach()
   foreach(source multiply.s divide16.s divide32.s compare.s memory.c)
@@ -90,6 +94,7 @@ function(_h8300_runtime)
     COMMENT "Archiving the H8/300 runtime helpers"
     VERBATIM)
   add_custom_target(h8300_runtime DEPENDS ${start_objects} ${archive})
+  add_dependencies(h8300_runtime abacor_hardware)
   set_property(GLOBAL PROPERTY H8300_RUNTIME_DEFINED TRUE)
   set_property(GLOBAL PROPERTY H8300_RUNTIME_START_OBJECTS ${start_objects})
   set_property(GLOBAL PROPERTY H8300_RUNTIME_ARCHIVE ${archive})
@@ -137,9 +142,9 @@ function(add_h8300_rom target)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${ROM_OUTPUT_NAME})
   set(script ${H8300_RUNTIME_DIR}/abacor.ld)
   add_custom_command(OUTPUT ${base}.coff ${base}.map
-    COMMAND ${H8300_LD} -T ${script} -Map ${base}.map -o ${base}.coff
+    COMMAND ${H8300_LD} -L ${H8300_GENERATED_DIR} -T ${script} -Map ${base}.map -o ${base}.coff
             ${start_objects} ${objects} ${archive}
-    DEPENDS ${script} ${start_objects} ${objects} ${archive}
+    DEPENDS ${script} ${H8300_GENERATED_DIR}/hardware.ld ${start_objects} ${objects} ${archive}
     COMMENT "Linking H8/300 program ${ROM_OUTPUT_NAME}.coff"
     VERBATIM)
   add_custom_command(OUTPUT ${base}.rom ${base}.sym
@@ -150,7 +155,7 @@ function(add_h8300_rom target)
     COMMENT "Writing ROM image ${ROM_OUTPUT_NAME}.rom"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${base}.rom ${base}.sym)
-  add_dependencies(${target} h8300_runtime)
+  add_dependencies(${target} h8300_runtime abacor_hardware)
   set_target_properties(${target} PROPERTIES
     H8300_ROM_FILE ${base}.rom
     H8300_COFF_FILE ${base}.coff

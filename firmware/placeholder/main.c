@@ -1,10 +1,7 @@
 /* Stand-in for the calculator's firmware: turns the display on, shows "0."
    in the rightmost digit, as a calculator at rest does, and halts. */
-#include <stdint.h>
-
-#define LCR (*(volatile uint8_t *)0xFFC1)
-#define LCR_DISPLAY_ON 0x20
-#define DISPLAY_RAM ((volatile uint8_t *)0xF740)
+#include <memory_map.h>
+#include <registers.h>
 
 /* Display byte d is digit d (0 leftmost): segments a-g in bits 0-6, the point in bit 7. */
 #define DIGITS 12
@@ -16,6 +13,6 @@ int main(void)
     for (digit = 0; digit < DIGITS; ++digit)
         DISPLAY_RAM[digit] = 0;
     DISPLAY_RAM[DIGITS - 1] = ZERO_WITH_POINT;
-    LCR |= LCR_DISPLAY_ON;
+    LCR |= LCR_ACT;
     return 0;
 }

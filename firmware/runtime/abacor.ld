@@ -1,25 +1,24 @@
-/* Memory map of the calculator's microcontroller: ROM from 0x0000 with the
-   vector table first, RAM at 0xF780-0xFF7F with the stack at its top. */
+/* Memory map of the calculator's microcontroller: ROM from its origin with
+   the vector table first, RAM with the stack at its top. hardware.ld,
+   generated from the emulator's tables, gives the regions rom and ram and
+   points every interrupt handler that the program leaves undefined at
+   __default_isr. */
 OUTPUT_FORMAT("coff-h8300")
 OUTPUT_ARCH(h8300)
 ENTRY(_start)
 
-MEMORY
-{
-	rom : ORIGIN = 0x0000, LENGTH = 0xEE00
-	ram : ORIGIN = 0xF780, LENGTH = 0x0800
-}
+INCLUDE hardware.ld
 
 /* The stack grows down from the top of RAM; the variables must leave it at
    least 256 bytes. */
-__stack_top = 0xFF80;
-__stack_limit = 0xFE80;
+__stack_top = ORIGIN(ram) + LENGTH(ram);
+__stack_limit = __stack_top - 256;
 
 SECTIONS
 {
 	/* .vectors is the linker's own section for the function_vector
 	   attribute, empty unless a program uses it; it must be placed. */
-	.vects 0x0000 : { *(.vects) *(.vectors) } > rom
+	.vects ORIGIN(rom) : { *(.vects) *(.vectors) } > rom
 
 	/* The copy and clear loops at start-up move words: every section
 	   they touch starts and ends on an even address. */
@@ -56,17 +55,3 @@ SECTIONS
 /* The parentheses keep this linker from reading "__stack_limit," as one
    name. */
 ASSERT((__bss_end <= __stack_limit), "variables leave less than 256 bytes of RAM for the stack");
-
-/* Vectors the program leaves unclaimed. */
-PROVIDE(_isr_irq0 = __default_isr);
-PROVIDE(_isr_irq1 = __default_isr);
-PROVIDE(_isr_irq2 = __default_isr);
-PROVIDE(_isr_irq3 = __default_isr);
-PROVIDE(_isr_irq4 = __default_isr);
-PROVIDE(_isr_timer_a = __default_isr);
-PROVIDE(_isr_timer_c = __default_isr);
-PROVIDE(_isr_timer_fl = __default_isr);
-PROVIDE(_isr_timer_fh = __default_isr);
-PROVIDE(_isr_timer_g = __default_isr);
-PROVIDE(_isr_ad = __default_isr);
-PROVIDE(_isr_direct_transition = __default_isr);

@@ -4,16 +4,14 @@
 #include <cstring>
 #include <cstdint>
 
+#include "memory/MemoryMap.h"
+
 class Chip;
 
 // The 64 KiB the CPU sees. Byte accesses to the register area go to the
 // chip's register file; word accesses always reach plain memory.
 class AddressSpace {
 public:
-    static constexpr std::uint32_t romSize = 0xEE00;
-    static constexpr std::uint16_t displayStart = 0xF740;
-    static constexpr std::uint16_t registerStart = 0xFF90;
-
     explicit AddressSpace(Chip& chip);
 
     // Every instruction passes through these, so they are inline: one look

@@ -2,36 +2,14 @@
 #include <array>
 #include <cstdint>
 
+#include "memory/NamedBits.h"
+
 class Chip;
 enum class DeviceCall : std::uint8_t;
 
 // A register's bits, stored one boolean each so that devices test a bit
 // without masking. Index n is bit n.
 using RegisterBits = std::array<bool, 8>;
-
-// Positions of the named bits (registers hold them as RegisterBits).
-namespace RegisterBit {
-// SSR1 / SSR2
-constexpr int MPBT = 0, MPBR = 1, TEND = 2, PER = 3, FER = 4, OER = 5, RDRF = 6, TDRE = 7;
-// TCSRW
-constexpr int WRST = 0, WDON = 2, TCSRWE = 4, TCWE = 6;
-// TCSRF
-constexpr int CCLRL = 0, OVIEL = 1, CMFL = 2, OVFL = 3, CCLRH = 4, OVIEH = 5, CMFH = 6, OVFH = 7;
-// ADSR
-constexpr int ADSF = 7;
-// SYSCR1
-constexpr int MA0 = 0, MA1 = 1, LSON = 3, STS0 = 4, STS1 = 5, STS2 = 6, SSBY = 7;
-// SYSCR2
-constexpr int SA0 = 0, SA1 = 1, MSON = 2, DTON = 3, NESEL = 4;
-// IENR1 (IEN0..IEN4 are bits 0..4)
-constexpr int IENTA = 7;
-// IENR2
-constexpr int IENTC = 1, IENTFL = 2, IENTFH = 3, IENTG = 4, IENAD = 6, IENDT = 7;
-// IRR1 (IRRI0..IRRI4 are bits 0..4)
-constexpr int IRRTA = 7;
-// IRR2
-constexpr int IRRTC = 1, IRRTFL = 2, IRRTFH = 3, IRRTG = 4, IRRAD = 6;
-}  // namespace RegisterBit
 
 // The on-chip registers at 0xFF90-0xFFFF. Devices read and write these
 // members directly; readRegister/writeRegister give the CPU's view with the

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "resources/Resources.h"
-#include "memory/AddressSpace.h"
+#include "memory/MemoryMap.h"
 
 std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::string>& path, std::string& error) {
     if (!path) {
@@ -22,12 +22,12 @@ std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::s
     }
     std::vector<std::uint8_t> image;
     char byte;
-    while (image.size() <= AddressSpace::romSize && file.get(byte)) image.push_back(static_cast<std::uint8_t>(byte));
+    while (image.size() <= MemoryMap::romSize && file.get(byte)) image.push_back(static_cast<std::uint8_t>(byte));
     if (file.bad()) {
         error = "cannot read the ROM image '" + *path + "'";
         return std::nullopt;
     }
-    if (image.size() > AddressSpace::romSize) {
+    if (image.size() > MemoryMap::romSize) {
         error = "the ROM image '" + *path + "' is larger than 60,928 bytes";
         return std::nullopt;
     }
