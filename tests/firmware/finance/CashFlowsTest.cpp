@@ -1,0 +1,92 @@
+// The list of cash flows beyond the reference table: its capacity, the range
+// of Nj, what a refused entry or a failed IRR leaves, and BUSY around the
+// search for the IRR.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DecimalText.h"
+
+extern "C" {
+#include "cash_flows.h"
+#include "rate_solver.h"
+}
+
+namespace {
+
+class CashFlowsTest : public ::testing::Test {
+protected:
+    CashFlowsTest() { cash_flows_clear(&flows); }
+
+    std::uint8_t add(const char* amount) {
+        const decimal value = number(amount);
+        return cash_flows_add(&flows, &value);
+    }
+    std::uint8_t repeat(const char* count) {
+        const decimal value = number(count);
+        return cash_flows_set_repeat(&flows, &value);
+    }
+    decimal npvAt(const char* rate) {
+        const decimal value = number(rate);
+        decimal result;
+        cash_flows_npv(&result, &flows, &value);
+        return result;
+    }
+
+    CashFlows flows{};
+};
+
+TEST_F(CashFlowsTest, HoldsCf0AndThirtyMoreFlows) {
+    for (int j = 0; j < CASH_FLOWS_MAX; ++j) ASSERT_EQ(add(std::to_string(j + 1).c_str()), DEC_OK) << "flow " << j;
+    EXPECT_EQ(CASH_FLOWS_MAX, 31);
+    EXPECT_EQ(add("-5"), DEC_INVALID);
+    EXPECT_EQ(flows.count, CASH_FLOWS_MAX);
+    // 1 + 2 + ... + 31 at a zero rate: the refused flow counts nowhere.
+    EXPECT_EQ(text(npvAt("0")), text(number("496")));
+}
+
+TEST_F(CashFlowsTest, NjIsAWholeNumberFromOneTo99) {
+    EXPECT_EQ(repeat("3"), DEC_INVALID) << "no flow yet";
+    ASSERT_EQ(add("10"), DEC_OK);
+    const struct {
+        const char* count;
+        bool accepted;
+    } cases[] = {{"1", true}, {"99", true}, {"0", false}, {"100", false}, {"2.5", false}, {"-3", false}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(repeat("7"), DEC_OK);
+        EXPECT_EQ(repeat(c.count) == DEC_OK, c.accepted) << c.count;
+        EXPECT_EQ(flows.repeat[0], c.accepted ? std::stoi(c.count) : 7) << c.count;
+    }
+}
+
+TEST_F(CashFlowsTest, NjRepeatsTheLastFlow) {
+    ASSERT_EQ(add("-100"), DEC_OK);
+    ASSERT_EQ(add("30"), DEC_OK);
+    ASSERT_EQ(repeat("4"), DEC_OK);
+    EXPECT_EQ(text(npvAt("0")), text(number("20")));
+    cash_flows_clear(&flows);
+    EXPECT_EQ(text(npvAt("0.1")), "0");
+}
+
+TEST_F(CashFlowsTest, NpvAtMinusOneHundredPercentIsAnError) {
+    ASSERT_EQ(add("-100"), DEC_OK);
+    ASSERT_EQ(add("110"), DEC_OK);
+    const decimal result = npvAt("-1");
+    EXPECT_NE(dec_status(&result), DEC_OK);
+}
+
+std::vector<int> busyChanges;
+
+TEST_F(CashFlowsTest, IrrLightsBusyAndKeepsTheRateWhenItFails) {
+    rate_solver_set_busy_indicator([](std::uint8_t busy) { busyChanges.push_back(busy); });
+    decimal rate = number("7");
+    ASSERT_EQ(add("-100"), DEC_OK);
+    ASSERT_EQ(add("230"), DEC_OK);
+    ASSERT_EQ(add("-132"), DEC_OK);
+    EXPECT_EQ(cash_flows_irr(&rate, &flows), DEC_INVALID) << "10 % and 20 % both balance the flows";
+    EXPECT_EQ(text(rate), text(number("7")));
+    EXPECT_EQ(busyChanges, (std::vector<int>{1, 0}));
+    rate_solver_set_busy_indicator(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""Writes the reference table for the calculator's financial functions.
+
+Every result is computed here at 60 significant digits with Python's decimal
+module, independently of the calculator's method: the time-value-of-money
+equation and the net present value are evaluated term by term, every rate
+(I/YR, IRR) is found by scanning 1 + rate over six decades for changes of
+sign and bisecting each one, and a rate exists only where exactly one
+change is found. Run it from anywhere; it rewrites finance_cases.txt beside
+itself.
+
+finance_cases.txt, one case a line, fields separated by spaces:
+
+    tvm <name> <end|begin> <P/YR> <N> <I/YR> <PV> <PMT> <FV> : <result>
+    eff <name> <P/YR> <nominal I/YR> : <result>
+    npv <name> <P/YR> <I/YR> <flow>... : <result>
+    irr <name> <P/YR> <flow>... : <result>
+
+In a tvm case the register to solve for is written ?. A flow is an amount,
+or amount*Nj for an amount repeated Nj times; the first is CF0. The result
+is a number with 15 significant digits, or error when the calculator must
+show its error. The irr result is the annual rate in percent (periodic
+rate times P/YR times 100).
+"""
+
+import decimal
+import os
+from decimal import Decimal
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PRECISION = 60
+RESULT_DIGITS = 15
+# 1 + rate is scanned from e^-7 to e^7 (rates from -99.9 % to about 110,000 %
+# a period) in steps of 1 %.
+SCAN_LOW, SCAN_HIGH, SCAN_STEPS = -7, 7, 1400
+BISECTIONS = 200
+
+decimal.getcontext().prec = PRECISION
+
+
+class NoSolution(Exception):
+    """The calculator shows its error."""
+
+
+def D(text):
+    return Decimal(str(text))
+
+
+# ---------------------------------------------------------------- rate search
+
+def only_root(function):
+    """The one rate in (-1, e^7 - 1) where function changes sign; NoSolution
+    when there is none, or more than one."""
+    def at(x):
+        try:
+            return function(x.exp() - 1)
+        except (decimal.Overflow, decimal.DivisionByZero, decimal.InvalidOperation):
+            return None
+
+    step = D(SCAN_HIGH - SCAN_LOW) / SCAN_STEPS
+    brackets = []
+    previous_x, previous_value = None, None
+    for k in range(SCAN_STEPS + 1):
+        x = D(SCAN_LOW) + step * k
+        value = at(x)
+        if value is None:
+            previous_x, previous_value = None, None
+            continue
+        if value == 0:
+            brackets.append((x, x))
+        elif previous_value is not None and (previous_value < 0) != (value < 0):
+            brackets.append((previous_x, x))
+        previous_x, previous_value = x, value
+    if len(brackets) != 1:
+        raise NoSolution(f"{len(brackets)} roots")
+    low, high = brackets[0]
+    low_value = at(low)
+    for _ in range(BISECTIONS):
+        middle = (low + high) / 2
+        middle_value = at(middle)
+        if (middle_value < 0) == (low_value < 0):
+            low, low_value = middle, middle_value
+        else:
+            high = middle
+    return ((low + high) / 2).exp() - 1
+
+
+# ---------------------------------------------------------- time value of money
+
+REGISTERS = ("N", "I/YR", "PV", "PMT", "FV")
+
+
+def tvm_balance(n, rate, pv, pmt, fv, begin):
+    """PV + PMT (1 + i BEGIN) (1 - (1 + i)^-N) / i + FV (1 + i)^-N."""
+    if rate == 0:
+        return pv + pmt * n + fv
+    discount = (1 + rate) ** -n
+    timing = (1 + rate) if begin else 1
+    return pv + pmt * timing * (1 - discount) / rate + fv * discount
+
+
+def tvm_solve(unknown, begin, per_year, values):
+    n, annual, pv, pmt, fv = (values.get(name) for name in REGISTERS)
+    if unknown == "I/YR":
+        rate = only_root(lambda i: tvm_balance(n, i, pv, pmt, fv, begin))
+        return rate * per_year * 100
+    rate = annual / per_year / 100
+    if unknown == "N":
+        # The balance as a function of N: bisect on ln(1 + i) N, or solve the
+        # linear case directly.
+        if rate == 0:
+            if pmt == 0:
+                raise NoSolution("no payment")
+            return -(pv + fv) / pmt
+        timing = (1 + rate) if begin else 1
+        scale = pmt * timing / rate
+        if scale == fv:
+            raise NoSolution("no N")
+        discount = (pv + scale) / (scale - fv)
+        if discount <= 0:
+            raise NoSolution("the payment never repays")
+        n = -discount.ln() / (1 + rate).ln()
+        assert abs(tvm_balance(n, rate, pv, pmt, fv, begin)) < Decimal("1e-40") * (abs(pv) + abs(pmt) + abs(fv))
+        return n
+    if unknown == "PV":
+        return -tvm_balance(n, rate, 0, pmt, fv, begin)
+    # PMT and FV: the balance is linear in each.
+    unit = {"PMT": (0, 1, 0), "FV": (0, 0, 1)}[unknown]
+    known = {"PMT": (pv, 0, fv), "FV": (pv, pmt, 0)}[unknown]
+    others = tvm_balance(n, rate, *known, begin)
+    per_unit = tvm_balance(n, rate, *unit, begin)
+    if per_unit == 0:
+        raise NoSolution("no effect")
+    return -others / per_unit
+
+
+def effective_rate(per_year, nominal):
+    return ((1 + nominal / per_year / 100) ** per_year - 1) * 100
+
+
+# ---------------------------------------------------------------- cash flows
+
+def expanded(flows):
+    """Every period's amount, CF0 first."""
+    amounts = []
+    for amount, repeat in flows:
+        amounts += [amount] * repeat
+    return amounts
+
+
+def net_present_value(amounts, rate):
+    return sum(amount / (1 + rate) ** t for t, amount in enumerate(amounts))
+
+
+def internal_rate(per_year, flows):
+    if len(flows) > 31:
+        raise NoSolution("too many flows")
+    amounts = expanded(flows)
+
+    def npv_scaled(rate):
+        # Horner in 1 + rate: the future value at the last period, which has
+        # the sign of the net present value and is much quicker to compute.
+        value = Decimal(0)
+        for amount in amounts:
+            value = value * (1 + rate) + amount
+        return value
+
+    return only_root(npv_scaled) * per_year * 100
+
+
+# ---------------------------------------------------------------------- cases
+
+def flow_text(flows):
+    return " ".join(f"{a}*{n}" if n != 1 else f"{a}" for a, n in flows)
+
+
+def parse_flows(texts):
+    flows = []
+    for text in texts:
+        amount, _, repeat = text.partition("*")
+        flows.append((D(amount), int(repeat or 1)))
+    return flows
+
+
+def result_text(compute):
+    try:
+        value = +compute()
+    except NoSolution:
+        return "error"
+    if value == 0:
+        return "0"
+    return f"{value:.{RESULT_DIGITS - 1}E}"
+
+
+# name, mode, P/YR, N, I/YR, PV, PMT, FV; "?" marks the register solved for.
+TVM_CASES = [
+    # A 30-year mortgage, each register solved in turn.
+    ("mortgage-payment", "end", 12, 360, "6.5", 200000, "?", 0),
+    ("mortgage-rate", "end", 12, 360, "?", 200000, "-1264.14", 0),
+    ("mortgage-term", "end", 12, "?", "6.5", 200000, "-1264.14", 0),
+    ("mortgage-amount", "end", 12, 360, "6.5", "?", "-1264.14", 0),
+    ("mortgage-balance-after-5-years", "end", 12, 60, "6.5", 200000, "-1264.14", "?"),
+    ("car-loan-quarterly", "end", 4, 20, "?", 18500, "-1100", 0),
+    ("zero-rate-payment", "end", 12, 48, 0, 12000, "?", 0),
+    ("zero-rate-found", "end", 12, 48, "?", 12000, -250, 0),
+    ("zero-rate-term", "end", 12, "?", 0, 12000, -250, 0),
+    ("credit-card-rate", "end", 12, 12, "?", 1000, -100, 0),
+    ("tiny-rate-payment", "end", 12, 360, "0.001", 100000, "?", 0),
+    ("small-rate-found", "end", 12, 360, "?", 100000, "-290", 0),
+    ("fractional-term-payment", "end", 12, "30.5", "9.75", 5000, "?", 0),
+    ("century-of-months", "end", 12, 1200, "5", -1, 0, "?"),
+    # Savings.
+    ("savings-future-value", "end", 12, 120, "4.25", 0, -200, "?"),
+    ("savings-future-value-begin", "begin", 12, 120, "4.25", 0, -200, "?"),
+    ("savings-deposit-needed", "begin", 12, 240, "5.5", -5000, "?", 100000),
+    ("savings-rate-begin", "begin", 12, 240, "?", -5000, -200, 100000),
+    ("savings-term", "end", 12, "?", "3", -1000, -150, 25000),
+    ("annual-compounding", "end", 1, 10, 8, -10000, 0, "?"),
+    ("doubling-rate", "end", 1, 10, "?", -1000, 0, 2000),
+    ("tenfold-in-five-years", "end", 1, 5, "?", -100, 0, 1000),
+    ("losing-investment-rate", "end", 1, 10, "?", -1000, 0, 900),
+    ("daily-compounding", "end", 365, 730, "?", -2500, 0, 2600),
+    # Leases: payments in advance, a residual value at the end.
+    ("lease-payment", "begin", 12, 36, "7.9", 25000, "?", -12000),
+    ("lease-rate", "begin", 12, 36, "?", 25000, -450, -12000),
+    ("lease-term", "begin", 12, "?", "7.9", 25000, -450, -12000),
+    ("lease-present-value", "begin", 12, 36, "7.9", "?", -450, -12000),
+    ("lease-residual", "begin", 12, 36, "7.9", 25000, -450, "?"),
+    # No solution.
+    ("rate-of-amounts-all-received", "end", 12, 10, "?", 1000, 100, 0),
+    ("rate-of-amounts-all-paid", "end", 12, 10, "?", -1000, -100, -50),
+    ("rate-of-a-loan-never-repaid", "end", 12, 10, "?", 1000, -10, 1000),
+    ("term-of-a-payment-below-the-interest", "end", 12, "?", 12, 100000, -500, 0),
+    ("term-without-payment-or-future-value", "end", 12, "?", 6, 1000, 0, 0),
+]
+
+EFF_CASES = [
+    ("monthly", 12, 12),
+    ("quarterly", 4, "8.5"),
+    ("daily", 365, "4.9"),
+    ("yearly-is-nominal", 1, "7.25"),
+    ("half-yearly-negative", 2, -3),
+]
+
+# name, P/YR, I/YR, flows.
+NPV_CASES = [
+    ("project-at-10-percent", 1, 10, "-10000 2000*5 3000 4000*2"),
+    ("project-at-zero", 1, 0, "-10000 2000*5 3000 4000*2"),
+    ("monthly-flows", 12, 9, "-25000 0*3 900*24 1200*36 5000"),
+    ("long-groups", 12, "6.75", "-100000 1000*99 1500*99 2000*99 -5000 2500*99"),
+    ("only-cf0", 1, 10, "-500"),
+    ("flows-at-high-rate", 1, 250, "-100 50*10 1000"),
+    ("thirty-one-flows", 4, "5.5", " ".join(
+        ["-50000"] + [f"{(k * 733) % 4000 - 900}*{k % 7 + 1}" for k in range(1, 31)])),
+    ("thirty-two-flows", 1, 5, " ".join(["-1000"] + ["100"] * 31)),
+]
+
+# name, P/YR, flows.
+IRR_CASES = [
+    ("project", 1, "-10000 2000*5 3000 4000*2"),
+    ("two-flows", 1, "-1000 1500"),
+    ("monthly-project", 12, "-25000 0*3 900*24 1200*36 5000"),
+    ("long-groups", 12, "-100000 1000*99 1500*99 2000*99 -5000 2500*99"),
+    ("max-groups-of-99", 12, " ".join(["-2000000"] + [f"{600 + 37 * k}*99" for k in range(30)])),
+    ("thirty-one-flows", 4, " ".join(
+        ["-50000"] + [f"{(k * 733) % 4000 - 900}*{k % 7 + 1}" for k in range(1, 31)])),
+    ("loan-received-first", 12, "15000 -500*36"),
+    ("high-return", 1, "-100 50*10 1000"),
+    ("negative-return", 1, "-1000 100*5 50*3"),
+    ("pure-investment-with-three-sign-changes", 1, "-1000 500 -100 800"),
+    ("two-rates-with-a-final-cost", 1, "-1000 700 600 -50"),
+    ("all-received", 1, "100 200 300"),
+    ("all-paid", 1, "-100 -200*3"),
+    ("two-rates", 1, "-100 230 -132"),
+    ("three-rates", 1, "-1000 3600 -4310 1716"),
+    ("thirty-two-flows", 1, " ".join(["-1000"] + ["100"] * 31)),
+]
+
+
+def tvm_lines():
+    for name, mode, per_year, *registers in TVM_CASES:
+        unknown = REGISTERS[registers.index("?")]
+        values = {r: D(v) for r, v in zip(REGISTERS, registers) if v != "?"}
+        fields = " ".join(str(v) for v in registers)
+        result = result_text(lambda: tvm_solve(unknown, mode == "begin", D(per_year), values))
+        yield f"tvm {name} {mode} {per_year} {fields} : {result}"
+
+
+def eff_lines():
+    for name, per_year, nominal in EFF_CASES:
+        result = result_text(lambda: effective_rate(D(per_year), D(nominal)))
+        yield f"eff {name} {per_year} {nominal} : {result}"
+
+
+def npv_lines():
+    for name, per_year, annual, flows in NPV_CASES:
+        parsed = parse_flows(flows.split())
+
+        def compute():
+            if len(parsed) > 31:
+                raise NoSolution("too many flows")
+            return net_present_value(expanded(parsed), D(annual) / D(per_year) / 100)
+        yield f"npv {name} {per_year} {annual} {flow_text(parsed)} : {result_text(compute)}"
+
+
+def irr_lines():
+    for name, per_year, flows in IRR_CASES:
+        parsed = parse_flows(flows.split())
+        result = result_text(lambda: internal_rate(D(per_year), parsed))
+        yield f"irr {name} {per_year} {flow_text(parsed)} : {result}"
+
+
+def main():
+    lines = [*tvm_lines(), *eff_lines(), *npv_lines(), *irr_lines()]
+    with open(os.path.join(HERE, "finance_cases.txt"), "w") as table:
+        table.write("# Written by make_finance_cases.py: edit that script and run it again.\n")
+        for line in lines:
+            table.write(line + "\n")
+
+
+if __name__ == "__main__":
+    main()
