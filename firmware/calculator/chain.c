@@ -75,13 +75,11 @@ void chain_percent(CalculatorState *s)
     switch (s->pending) {
     case OPERATION_ADD:
     case OPERATION_SUBTRACT:
-        dec_mul(&result, &s->y, x);
-        dec_div(&result, &result, &hundred);
-        break;
     case OPERATION_MULTIPLY:
         dec_mul(&result, &s->y, x);
         dec_div(&result, &result, &hundred);
-        end_chain(s);
+        if (s->pending == OPERATION_MULTIPLY)
+            end_chain(s);
         break;
     case OPERATION_DIVIDE:
         dec_mul(&result, &s->y, &hundred);
