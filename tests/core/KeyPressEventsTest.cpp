@@ -89,6 +89,22 @@ TEST_F(KeyPresses, AQuickClickLeavesTheKeyDownBecauseTheReleaseFiresFirst) {
     EXPECT_EQ(keyState(), 1);
 }
 
+// What the front panel sends instead of the release of a quick click.
+TEST_F(KeyPresses, AQuickClickEndedByATimedPressHoldsTheKeyForTheTimedPress) {
+    constexpr std::uint64_t hold = 60 * KeyPressTimed::statesPerUnit;
+    machine->pressKey(key);
+    machine->pressKeyFor(60, key);
+    machine->runSlice();
+    machine->runSlice();
+    EXPECT_EQ(keyState(), 1);
+    while (keyState() == 1) {
+        ASSERT_LT(machine->machineTime, hold + slack);
+        machine->runSlice();
+    }
+    EXPECT_GE(machine->machineTime, hold);
+    EXPECT_EQ(machine->eventQueue.size(), standingEvents);
+}
+
 TEST_F(KeyPresses, PressingAKeyThatIsDownLeavesItDownUntilOneRelease) {
     machine->pressKey(key);
     machine->pressKey(key);
