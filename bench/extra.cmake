@@ -15,3 +15,5 @@ add_h8300_rom(bench_cpu_rom
   INCLUDE_DIRECTORIES ${differential}/support)
 target_compile_definitions(bench_cpu_benchmark PRIVATE CPU_BENCHMARK_ROM="${bench_cpu_rom_ROM_FILE}")
 add_dependencies(bench_cpu_benchmark bench_cpu_rom)
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/decimal.cmake)

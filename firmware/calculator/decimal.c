@@ -141,8 +141,7 @@ void dec_sqrt(decimal *result, const decimal *a)
     uint8_t r[2 * ROUNDING_DIGITS + 1];
     uint8_t s[ROUNDING_DIGITS + 2];
     int8_t odd = a->exponent & 1;
-    uint8_t carry = 0;
-    uint8_t i, k;
+    uint8_t k;
     wide root;
 
     if (dec_take_error(result, a, 0))
@@ -152,13 +151,7 @@ void dec_sqrt(decimal *result, const decimal *a)
         return;
     }
     digits_clear(r, sizeof r);
-    for (i = 0; i < DEC_DIGITS; ++i)
-        r[2 - odd + i] = a->digit[i];
-    for (i = sizeof r; i-- > 0;) {
-        uint8_t product = r[i] * 5 + carry;
-        carry = product / 10;
-        r[i] = product - carry * 10;
-    }
+    r[1 - odd] = digits_add_multiple(r + 2 - odd, a->digit, 5, DEC_DIGITS);
     digits_clear(s, sizeof s);
     s[1] = 5;
     for (k = 0; k < ROUNDING_DIGITS; ++k) {

@@ -21,10 +21,20 @@
    places after the point. */
 #define REMAINDER_DIGITS 13
 
-/* ln(1 + x) and e^x - 1 switch to their series below 10^(SERIES_EXPONENT
-   + 1), where five terms reach 24 digits. */
-#define SERIES_EXPONENT (-5)
-#define SERIES_TERMS 5
+/* Digits of the estimate of z / ln 10 in e^z: |z| < 1000, so it is off by
+   less than 1. */
+#define ESTIMATE_DIGITS 8
+
+/* ln(1 + x) switches to its series for |x| < 10^(LN_SERIES_EXPONENT + 1),
+   e^x - 1 for |x| < 10^(EXPM1_SERIES_EXPONENT + 1): there each term is at
+   least 10^4 (10^7) times smaller than the one before. Above them ln and
+   e^x lose too few digits to cancellation: e^x - 1 at 10^-7 keeps 15, as
+   many as its result needs, while ln(1 + x) is multiplied by up to 10^11
+   in y^x, so it switches earlier. The series stop once the terms left are
+   10^SERIES_PRECISION times smaller than the first. */
+#define LN_SERIES_EXPONENT (-5)
+#define EXPM1_SERIES_EXPONENT (-8)
+#define SERIES_PRECISION 20
 
 /* Beyond 10^3 in magnitude e^x is far out of range whatever its digits. */
 #define EXP_ARGUMENT_EXPONENT_LIMIT 3
@@ -64,23 +74,29 @@ static void load_constant(wide *result, const char *text, int16_t exponent)
     wide_from_digits(result, digits, WIDE_DIGITS, exponent, 0);
 }
 
-static void copy_digits(uint8_t *to, const uint8_t *from)
-{
-    uint8_t i;
-    for (i = 0; i < FIXED_DIGITS; ++i)
-        to[i] = from[i];
-}
-
 static void set_one(uint8_t *digits)
 {
     digits_clear(digits, FIXED_DIGITS);
     digits[0] = 1;
 }
 
-/* Close enough to 0 for the series. */
-static uint8_t is_small(const wide *a)
+/* Close enough to 0 for a series that switches below 10^(exponent + 1). */
+static uint8_t is_small(const wide *a, int8_t exponent)
 {
-    return wide_is_zero(a) || a->exponent <= SERIES_EXPONENT;
+    return wide_is_zero(a) || a->exponent <= exponent;
+}
+
+/* Terms of a series in a small x: each is |x| < 10^(exponent + 1) times the
+   one before. */
+static uint8_t series_terms(const wide *x)
+{
+    uint8_t digits_per_term, terms = 1;
+    if (wide_is_zero(x) || x->exponent < -SERIES_PRECISION)
+        return terms;
+    digits_per_term = (uint8_t)(-1 - x->exponent);
+    while (terms * digits_per_term < SERIES_PRECISION)
+        ++terms;
+    return terms;
 }
 
 /* ln x for x > 0: the mantissa m of x is matched from below by a product
@@ -89,7 +105,6 @@ static uint8_t is_small(const wide *a)
 static void ln_by_factors(wide *result, const wide *x)
 {
     uint8_t gap[FIXED_DIGITS];
-    uint8_t trial[FIXED_DIGITS];
     uint8_t product[FIXED_DIGITS];
     uint8_t sum[FIXED_DIGITS];
     uint8_t factor[FIXED_DIGITS];
@@ -97,20 +112,25 @@ static void ln_by_factors(wide *result, const wide *x)
     uint8_t k;
 
     set_one(product);
-    digits_sub(gap, x->digit, product, FIXED_DIGITS);
+    digits_copy(gap, x->digit, FIXED_DIGITS);
+    --gap[0];
     digits_clear(sum, FIXED_DIGITS);
     for (k = 0; k < FACTORS; ++k) {
-        load_digits(factor, ln_factor[k]);
-        while (!digits_sub_shifted(trial, gap, product, k, FIXED_DIGITS)) {
-            copy_digits(gap, trial);
-            digits_add_shifted(product, k, FIXED_DIGITS);
-            digits_add(sum, sum, factor, FIXED_DIGITS);
+        uint8_t count = 0;
+        while (!digits_sub_shifted(gap, product, k, FIXED_DIGITS)) {
+            digits_add_shifted(product, product, k, FIXED_DIGITS);
+            ++count;
         }
+        digits_add_shifted(gap, product, k, FIXED_DIGITS);
+        load_digits(factor, ln_factor[k]);
+        digits_add_multiple(sum, factor, count, FIXED_DIGITS);
     }
     /* gap / product < 10^-11, so ln(1 + gap / product) is gap / product to
-       within 10^-22. */
+       within 10^-22, and that is gap / m to within 10^-22 as well: m has
+       fewer digits to divide by. */
     wide_from_digits(&a, gap, FIXED_DIGITS, 0, 0);
-    wide_from_digits(&b, product, FIXED_DIGITS, 0, 0);
+    b = *x;
+    b.exponent = 0;
     wide_div(&a, &a, &b, REMAINDER_DIGITS);
     wide_from_digits(&b, sum, FIXED_DIGITS, 0, 0);
     wide_add(&a, &a, &b);
@@ -129,7 +149,7 @@ static void ln_series(wide *result, const wide *u)
     v = *u;
     v.negative = !u->negative;
     wide_from_int(&sum, 0);
-    for (k = SERIES_TERMS; k > 0; --k) {
+    for (k = series_terms(u); k > 0; --k) {
         wide_mul(&sum, &sum, &v);
         wide_from_int(&term, 1);
         wide_from_int(&divisor, k);
@@ -145,7 +165,7 @@ static void ln_wide(wide *result, const wide *x)
     wide u;
     wide_from_int(&u, 1);
     wide_sub(&u, x, &u);
-    if (is_small(&u))
+    if (is_small(&u, LN_SERIES_EXPONENT))
         ln_series(result, &u);
     else
         ln_by_factors(result, x);
@@ -154,7 +174,7 @@ static void ln_wide(wide *result, const wide *x)
 static void ln1p_wide(wide *result, const wide *u)
 {
     wide x;
-    if (is_small(u)) {
+    if (is_small(u, LN_SERIES_EXPONENT)) {
         ln_series(result, u);
         return;
     }
@@ -168,7 +188,6 @@ static void ln1p_wide(wide *result, const wide *u)
 static void exp_wide(wide *result, const wide *z)
 {
     uint8_t rest[FIXED_DIGITS];
-    uint8_t trial[FIXED_DIGITS];
     uint8_t product[FIXED_DIGITS];
     uint8_t factor[FIXED_DIGITS];
     wide r, ln10, a;
@@ -181,17 +200,23 @@ static void exp_wide(wide *result, const wide *z)
         result->exponent = exponent;
         return;
     }
-    load_constant(&ln10, ln_10, 0);
+    /* n from a few digits of z / ln 10, then put right: truncation and the
+       estimate are each at most one off. */
     load_constant(&a, ln_10_inverse, -1);
-    wide_mul(&a, z, &a);
+    wide_round(&a, ESTIMATE_DIGITS);
+    r = *z;
+    wide_round(&r, ESTIMATE_DIGITS);
+    wide_mul(&a, &r, &a);
     wide_trunc(&a, &n, &fraction);
+    load_constant(&ln10, ln_10, 0);
     wide_from_int(&r, n);
     wide_mul(&r, &r, &ln10);
     wide_sub(&r, z, &r);
-    if (r.negative) {
+    while (r.negative) {
         --n;
         wide_add(&r, &r, &ln10);
-    } else if (wide_compare_magnitude(&r, &ln10) >= 0) {
+    }
+    while (wide_compare_magnitude(&r, &ln10) >= 0) {
         ++n;
         wide_sub(&r, &r, &ln10);
     }
@@ -202,16 +227,19 @@ static void exp_wide(wide *result, const wide *z)
             rest[i - r.exponent] = r.digit[i];
     set_one(product);
     for (k = 0; k < FACTORS; ++k) {
+        /* ln(1 + 10^-k) < 10^-k: its first k digits are zeros. */
         load_digits(factor, ln_factor[k]);
-        while (!digits_sub(trial, rest, factor, FIXED_DIGITS)) {
-            copy_digits(rest, trial);
-            digits_add_shifted(product, k, FIXED_DIGITS);
-        }
+        while (!digits_sub_shifted(rest, factor + k, k, FIXED_DIGITS))
+            digits_add_shifted(product, product, k, FIXED_DIGITS);
+        digits_add_shifted(rest, factor + k, k, FIXED_DIGITS);
     }
-    /* rest < 10^-11: e^rest = 1 + rest to within 10^-22. */
+    /* rest < 10^-11: e^rest = 1 + rest to within 10^-22, and rest times
+       the product's first REMAINDER_DIGITS digits is enough. */
     wide_from_digits(&a, product, FIXED_DIGITS, 0, 0);
     wide_from_digits(&r, rest, FIXED_DIGITS, 0, 0);
-    wide_mul(&r, &r, &a);
+    ln10 = a;
+    wide_round(&ln10, REMAINDER_DIGITS);
+    wide_mul(&r, &r, &ln10);
     wide_add(result, &a, &r);
     result->exponent += n;
 }
@@ -222,13 +250,13 @@ static void expm1_wide(wide *result, const wide *z)
     wide one, divisor, sum;
     uint8_t k;
     wide_from_int(&one, 1);
-    if (!is_small(z)) {
+    if (!is_small(z, EXPM1_SERIES_EXPONENT)) {
         exp_wide(result, z);
         wide_sub(result, result, &one);
         return;
     }
     sum = one;
-    for (k = SERIES_TERMS; k > 1; --k) {
+    for (k = series_terms(z); k > 1; --k) {
         wide_from_int(&divisor, k);
         wide_mul(&sum, &sum, z);
         wide_div(&sum, &sum, &divisor, WIDE_DIGITS);

@@ -41,11 +41,17 @@ void wide_from_decimal(wide *result, const decimal *a)
 
 void wide_from_int(wide *result, int16_t value)
 {
+    /* By subtraction: the H8/300 divides 16-bit numbers only in a slow
+       library routine. */
+    static const uint16_t powers[] = {10000, 1000, 100, 10, 1};
     uint8_t digits[5];
     uint16_t magnitude = value < 0 ? -(uint16_t)value : (uint16_t)value;
     uint8_t i;
-    for (i = 5; i-- > 0; magnitude /= 10)
-        digits[i] = magnitude % 10;
+    for (i = 0; i < 5; ++i) {
+        digits[i] = 0;
+        for (; magnitude >= powers[i]; magnitude -= powers[i])
+            ++digits[i];
+    }
     wide_from_digits(result, digits, 5, 4, value < 0);
 }
 
@@ -137,9 +143,9 @@ static void add_signed(wide *result, const wide *a, const wide *b, uint8_t b_neg
     for (i = 1; i < SUM_DIGITS; ++i)
         small[i] = i > shift ? smaller->digit[i - 1 - shift] : 0;
     if (a->negative == b_negative)
-        digits_add(big, big, small, SUM_DIGITS);
+        digits_add(big, small, SUM_DIGITS);
     else
-        digits_sub(big, big, small, SUM_DIGITS);
+        digits_sub(big, small, SUM_DIGITS);
     wide_from_digits(result, big, SUM_DIGITS, exponent + 1, negative);
 }
 
@@ -155,30 +161,20 @@ void wide_sub(wide *result, const wide *a, const wide *b)
 
 void wide_mul(wide *result, const wide *a, const wide *b)
 {
-    /* Schoolbook rows; the digit under a0 * b0 is product[1], so product[0]
-       takes the tens. Each step a digit product plus a digit plus a carry
-       stays below 100. */
+    /* Schoolbook rows, one for each digit of b; the digit under a0 * b0 is
+       product[1], so product[0] takes the tens. */
     uint8_t product[2 * WIDE_DIGITS];
     uint8_t a_length = digits_length(a->digit, WIDE_DIGITS);
-    uint8_t b_length = digits_length(b->digit, WIDE_DIGITS);
-    uint8_t i, j;
+    uint8_t j = digits_length(b->digit, WIDE_DIGITS);
 
-    if (a_length == 0 || b_length == 0) {
+    if (a_length == 0 || j == 0) {
         set_zero(result);
         return;
     }
     digits_clear(product, 2 * WIDE_DIGITS);
-    for (j = b_length; j-- > 0;) {
-        uint8_t multiplier = b->digit[j];
-        uint8_t carry = 0;
-        uint8_t *column = product + j + a_length;
-        for (i = a_length; i-- > 0; --column) {
-            uint8_t sum = *column + a->digit[i] * multiplier + carry;
-            carry = sum / 10;
-            *column = sum - carry * 10;
-        }
-        *column = carry;
-    }
+    while (j-- > 0)
+        if (b->digit[j] != 0)
+            product[j] = digits_add_multiple(product + j + 1, a->digit, b->digit[j], a_length);
     wide_from_digits(result, product, 2 * WIDE_DIGITS, a->exponent + b->exponent + 1,
                      a->negative != b->negative);
 }

@@ -125,48 +125,62 @@ uint8_t decimal_case_read(const char *text, decimal *value)
     return 1;
 }
 
-uint8_t decimal_case_run(const char *text, decimal *result)
+uint8_t decimal_case_parse(const char *text, decimal_case *parsed)
 {
     const struct operation *operation = operations;
     struct number_text number;
-    decimal a, b;
-    int16_t integer = 0;
+    parsed->integer = 0;
     text = skip_spaces(text);
     while (!is_word(text, operation->name))
         if (++operation == operations + OPERATION_COUNT)
             return 0;
+    parsed->operation = (uint8_t)(operation - operations);
     while (*text && *text != ' ')
         ++text;
     if (!(text = read_number_text(text, &number)))
         return 0;
     if (operation->special == ROUND || operation->special == ENTRY) {
-        if (!read_integer(skip_spaces(text), &integer))
+        if (!read_integer(skip_spaces(text), &parsed->integer))
             return 0;
     } else if (!operation->unary) {
         struct number_text second;
         if (!read_number_text(text, &second))
             return 0;
-        make_number(&b, &second, 0);
+        make_number(&parsed->b, &second, 0);
     }
     /* A keyed entry: digits and a decimal exponent, "entry -0012 5" is -12E5. */
-    make_number(&a, &number, operation->special == ENTRY ? integer : 0);
+    make_number(&parsed->a, &number, operation->special == ENTRY ? parsed->integer : 0);
+    return 1;
+}
+
+void decimal_case_compute(const decimal_case *parsed, decimal *result)
+{
+    const struct operation *operation = &operations[parsed->operation];
     switch (operation->special) {
     case ROUND:
-        dec_round(result, &a, (int8_t)integer);
+        dec_round(result, &parsed->a, (int8_t)parsed->integer);
         break;
     case COMPARE:
-        dec_from_int(result, dec_compare(&a, &b));
+        dec_from_int(result, dec_compare(&parsed->a, &parsed->b));
         break;
     case ENTRY:
-        *result = a;
+        *result = parsed->a;
         break;
     case NONE:
         if (operation->unary)
-            operation->unary(result, &a);
+            operation->unary(result, &parsed->a);
         else
-            operation->binary(result, &a, &b);
+            operation->binary(result, &parsed->a, &parsed->b);
         break;
     }
+}
+
+uint8_t decimal_case_run(const char *text, decimal *result)
+{
+    decimal_case parsed;
+    if (!decimal_case_parse(text, &parsed))
+        return 0;
+    decimal_case_compute(&parsed, result);
     return 1;
 }
 

@@ -12,9 +12,20 @@
 extern "C" {
 #endif
 
-/* Runs the case at the start of text (up to a ':' or the end) and stores
-   its result; a comparison gives -1, 0 or 1 as a decimal. Returns 0 when
-   the operation or an operand cannot be read. */
+/* A case read from its text, ready to run. */
+typedef struct {
+    uint8_t operation; /* which of the operations the table names */
+    decimal a, b;
+    int16_t integer; /* the decimals of "round", the exponent of "entry" */
+} decimal_case;
+
+/* Reads the case at the start of text (up to a ':' or the end); returns 0
+   when the operation or an operand cannot be read. */
+uint8_t decimal_case_parse(const char *text, decimal_case *parsed);
+/* Runs a case read; a comparison gives -1, 0 or 1 as a decimal. */
+void decimal_case_compute(const decimal_case *parsed, decimal *result);
+
+/* Both: reads and runs the case, or returns 0. */
 uint8_t decimal_case_run(const char *text, decimal *result);
 
 /* Reads a number written as in the table ("-1.5E-7", "0.25", "12"); returns
