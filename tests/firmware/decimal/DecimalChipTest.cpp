@@ -4,18 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/Machine.h"
 #include "decimal_case.h"
 #include "decimal_sample.h"
+#include "support/RomFiles.h"
 
 namespace {
 
@@ -33,24 +31,6 @@ constexpr std::size_t sampleCount = std::size(sample_cases);
 // hundred thousand states each).
 constexpr std::uint64_t stateLimit = 1'000'000'000;
 
-std::vector<std::uint8_t> readFile(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// The address of a C symbol in an h8300-hms-nm listing ("f780 B _name").
-std::optional<std::uint16_t> symbolAddress(const char* listingPath, const std::string& name) {
-    std::ifstream listing(listingPath);
-    std::string line;
-    while (std::getline(listing, line)) {
-        std::istringstream fields(line);
-        std::string address, kind, symbol;
-        if (fields >> address >> kind >> symbol && symbol == "_" + name)
-            return static_cast<std::uint16_t>(std::stoul(address, nullptr, 16));
-    }
-    return std::nullopt;
-}
-
 std::uint16_t readWord(Machine& machine, std::uint16_t address) {
     std::uint8_t bytes[2];
     machine.readMemory(address, bytes, 2);
@@ -61,9 +41,9 @@ class DecimalChipTest : public ::testing::TestWithParam<SampleRom> {};
 
 TEST_P(DecimalChipTest, ResultsMatchTheHost) {
     const SampleRom& rom = GetParam();
-    const std::vector<std::uint8_t> image = readFile(rom.romPath);
-    const std::optional<std::uint16_t> checksums = symbolAddress(rom.symbolPath, "sample_checksums");
-    const std::optional<std::uint16_t> done = symbolAddress(rom.symbolPath, "sample_done");
+    const std::vector<std::uint8_t> image = readRomImage(rom.romPath);
+    const std::optional<std::uint16_t> checksums = romSymbolAddress(rom.symbolPath, "sample_checksums");
+    const std::optional<std::uint16_t> done = romSymbolAddress(rom.symbolPath, "sample_done");
     ASSERT_FALSE(image.empty()) << "cannot read " << rom.romPath;
     ASSERT_TRUE(checksums && done) << "no sample_checksums or sample_done in " << rom.symbolPath;
 
