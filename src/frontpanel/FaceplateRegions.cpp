@@ -1,5 +1,7 @@
 #include "frontpanel/FaceplateRegions.h"
 
+#include <algorithm>
+
 #include "frontpanel/RegionFromMask.h"
 
 namespace {
@@ -27,5 +29,20 @@ void paintPanel(RgbImage& image, const FaceplateRegions& regions, const std::uin
     }
     for (std::size_t i = 0; i < keyDown.size(); ++i) {
         if (keyDown[i]) regions.keys[i].invert(image);
+    }
+}
+
+void cutToOutline(const RgbImage& picture, const Region& outline, RgbaImage& target) {
+    if (target.width != picture.width || target.height != picture.height) target = RgbaImage(picture.width, picture.height);
+    const std::size_t pixelCount = picture.pixels.size() / 3;
+    for (std::size_t i = 0; i < pixelCount; ++i) {
+        std::copy_n(&picture.pixels[i * 3], 3, &target.pixels[i * 4]);
+        target.pixels[i * 4 + 3] = 0;
+    }
+    for (const Rect& rect : outline.rectangles()) {
+        for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, picture.height); ++y) {
+            for (int x = std::max(rect.left, 0); x < std::min(rect.right, picture.width); ++x)
+                target.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4 + 3] = 255;
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "core/Calculator.h"
 #include "formats/Region.h"
 #include "formats/RgbImage.h"
+#include "frontpanel/CharacterTable.h"
 #include "frontpanel/FaceplateRegions.h"
 #include "frontpanel/HostWindow.h"
 #include "resources/Language.h"
@@ -32,6 +33,11 @@ public:
     static constexpr int minimumScale = 1;
     static constexpr int maximumScale = 4;
     static constexpr unsigned refreshPeriodMilliseconds = 55;
+    // A typed key is held this long, in units of 8,000 states (480,000 states).
+    static constexpr std::uint32_t typedKeyDuration = 60;
+    // Timer ticks from one pasted key to the next: the key is held 60 ms, then
+    // left up for the rest.
+    static constexpr int ticksPerPastedKey = 3;
 
     // Loads the faceplate and every region from the program's resources. Nothing
     // when the faceplate cannot be loaded: the fatal message with text
@@ -82,6 +88,7 @@ private:
     void pasteNumber();
     void changeScale(int newScale);
     void invalidate(const Region& region);
+    bool inside(const Region& region, int x, int y) const;
 
     Calculator& calculator;
     HostWindow& host;
@@ -90,7 +97,9 @@ private:
     FaceplateRegions regions;        // faceplate pixels: hit-testing
     FaceplateRegions scaledRegions;  // window pixels: painting and invalidating
     RgbImage scaledFaceplate;
+    RgbImage canvas;  // the frame being painted, kept to reuse its memory
     int scaleFactor;
+    CharacterTable characters;
 
     std::array<bool, MaskId::keyCount> held{};
     std::array<bool, MaskId::keyCount> heldThisPumpRun{};

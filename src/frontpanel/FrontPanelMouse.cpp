@@ -1,0 +1,114 @@
+// The mouse on the panel: keys held with the left button and latched with the
+// right one, the window dragged by its body and snapped to the screen edges,
+// the close mark and the emblem.
+#include <cstdlib>
+
+#include "core/KeyCode.h"
+#include "frontpanel/FrontPanel.h"
+#include "frontpanel/WindowSnapping.h"
+#include "frontpanel/Zoom.h"
+
+namespace {
+
+// A press off the keys that moves this far, in window pixels, drags the window.
+constexpr int dragThreshold = 3;
+
+int keyNumberOf(int keyIndex) { return KeyCode::keyNumber(KeyCode::fromKeyIndex(keyIndex)); }
+
+}  // namespace
+
+bool FrontPanel::inside(const Region& region, int x, int y) const {
+    return region.contains(faceplateCoordinate(x, scaleFactor), faceplateCoordinate(y, scaleFactor));
+}
+
+void FrontPanel::hold(int keyIndex) {
+    const auto i = static_cast<std::size_t>(keyIndex);
+    if (held[i]) return;
+    held[i] = true;
+    heldThisPumpRun[i] = true;
+    calculator.pressKey(keyNumberOf(keyIndex));
+    invalidate(scaledRegions.keys[i]);
+}
+
+// A release in the same pump run as its press would reach the machine at the
+// same machine time, and fire before the press: hold the key for a typed key's
+// time instead, which ends after the press.
+void FrontPanel::letGo(int keyIndex) {
+    const auto i = static_cast<std::size_t>(keyIndex);
+    if (!held[i]) return;
+    held[i] = false;
+    if (heldThisPumpRun[i])
+        calculator.pressKeyFor(typedKeyDuration, keyNumberOf(keyIndex));
+    else
+        calculator.releaseKey(keyNumberOf(keyIndex));
+    invalidate(scaledRegions.keys[i]);
+}
+
+void FrontPanel::toggle(int keyIndex) {
+    if (held[static_cast<std::size_t>(keyIndex)])
+        letGo(keyIndex);
+    else
+        hold(keyIndex);
+}
+
+void FrontPanel::letGoAll() {
+    for (int i = 0; i < MaskId::keyCount; ++i) letGo(i);
+}
+
+void FrontPanel::onLeftButtonDown(int x, int y) {
+    for (int i = 0; i < MaskId::keyCount; ++i) {
+        if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) {
+            hold(i);
+            keyClicked = true;
+        }
+    }
+    pressX = x;
+    pressY = y;
+    buttonDown = true;
+    host.captureMouse();
+}
+
+void FrontPanel::onMouseMove(int x, int y) {
+    if (!buttonDown) return;
+    if (dragging) {
+        const Rect window = host.windowRect();
+        host.moveWindow(window.left + x - pressX, window.top + y - pressY);
+    } else if (!keyClicked && (std::abs(x - pressX) >= dragThreshold || std::abs(y - pressY) >= dragThreshold)) {
+        dragging = true;
+        host.captureMouse();
+    }
+}
+
+void FrontPanel::onLeftButtonUp(int x, int y) {
+    host.releaseMouse();
+    if (dragging) {
+        buttonDown = false;
+        dragging = false;
+        snapToScreenEdges();
+        return;
+    }
+    if (!buttonDown) return;
+    if (keyClicked) {
+        // Also lets go of the keys latched with the right button.
+        letGoAll();
+        keyClicked = false;
+    }
+    if (inside(regions.close, x, y)) calculator.stop();
+    if (inside(regions.emblem, x, y)) showInformation();
+    buttonDown = false;
+}
+
+void FrontPanel::onRightButtonDown(int x, int y) {
+    for (int i = 0; i < MaskId::keyCount; ++i) {
+        if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) toggle(i);
+    }
+}
+
+void FrontPanel::snapToScreenEdges() {
+    if (const std::optional<Rect> snapped = snappedWindow(host.windowRect(), host.screenArea()))
+        host.moveWindow(snapped->left, snapped->top);
+}
+
+void FrontPanel::showInformation() {
+    if (const std::optional<InformationTexts> texts = loadInformationTexts(language)) host.showInformationBox(*texts);
+}

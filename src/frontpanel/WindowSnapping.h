@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+
+#include "formats/Region.h"
+
+// How far from a screen edge a dropped window still snaps to it, in pixels.
+constexpr int snapDistance = 16;
+
+// Where a window dropped at `window` snaps, given the usable screen area (both
+// in screen pixels): an edge closer than snapDistance to the matching screen
+// edge moves onto it. A window close to both opposite edges does not snap in
+// that direction. Nothing when the window stays where it is.
+std::optional<Rect> snappedWindow(const Rect& window, const Rect& screen);

@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frontpanel/DisplayText.h"
+#include "frontpanel/FaceplateTables.h"
+
+// Display bytes built by segment names, through the generated table.
+class Display {
+public:
+    Display& light(const std::string& name) {
+        const auto segments = lcdSegments();
+        for (std::size_t n = 0; n < segments.size(); ++n) {
+            if (name == segments[n].name) {
+                bytes[n / 8] = static_cast<std::uint8_t>(bytes[n / 8] | 1 << (n % 8));
+                return *this;
+            }
+        }
+        ADD_FAILURE() << "no segment " << name;
+        return *this;
+    }
+
+    // Shows text right-aligned in the digits: digits 0-9, '-', ' ', 'E', 'r', 'o';
+    // '.' and ',' go with the digit before them.
+    Display& show(const std::string& text) {
+        static const char* const patterns[] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+        int digit = lcdDigitCount() - 1;
+        for (auto c = text.rbegin(); c != text.rend(); ++c) {
+            const std::string d = "d" + std::to_string(digit) + ".";
+            if (*c == '.' || *c == ',') {
+                light("d" + std::to_string(digit) + ".point");
+                if (*c == ',') light("d" + std::to_string(digit) + ".comma");
+                continue;
+            }
+            std::string parts = *c >= '0' && *c <= '9' ? patterns[*c - '0'] : *c == '-' ? "g" : *c == 'E' ? "adefg" : *c == 'r' ? "eg" : *c == 'o' ? "cdeg" : "";
+            for (const char part : parts) light(d + part);
+            --digit;
+        }
+        return *this;
+    }
+
+    std::string text() const { return describeDisplay(bytes.data()); }
+    const std::uint8_t* data() const { return bytes.data(); }
+
+private:
+    std::array<std::uint8_t, 16> bytes{};
+};

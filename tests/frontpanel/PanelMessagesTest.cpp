@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "DisplayBuilder.h"
+#include "SmallPanel.h"
+#include "frontpanel/Zoom.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class PanelMessages : public SmallPanelTest {};
+
+TEST_F(PanelMessages, CreationShapesTheWindowAndStartsTheRefreshTimer) {
+    EXPECT_EQ(host.reshapes, 1);
+    EXPECT_EQ(host.window, (Rect{100, 100, 160, 140}));
+    EXPECT_EQ(host.shape.rectangles(), SmallFace::regions().window.rectangles());
+    EXPECT_EQ(host.timerPeriod, 55u);
+}
+
+TEST_F(PanelMessages, ClosingTheWindowStopsTheCalculator) {
+    panel->onDestroy();
+    EXPECT_EQ(calculator.log, Log{"stop"});
+}
+
+TEST_F(PanelMessages, TheTimerRepaintsTheDisplayOnlyWhenItChanged) {
+    panel->onTimer();
+    EXPECT_TRUE(host.invalidated.empty());
+    calculator.changed = true;
+    panel->onTimer();
+    EXPECT_EQ(host.invalidated, std::vector<Rect>{SmallFace::display});
+}
+
+TEST_F(PanelMessages, TypedCharactersPressTheirKeysForATypedKeysTime) {
+    struct Case {
+        unsigned character;
+        const char* expected;  // "" for nothing
+    };
+    const Case cases[] = {
+        {'5', "pressFor 60 22"}, {'n', "pressFor 60 1"},  {'N', "pressFor 60 1"}, {'\r', "pressFor 60 2"},
+        {27, "pressFor 60 8"},   {'J', "pressFor 60 19"}, {'j', ""},             {'s', ""},
+        {'!', ""},               {0x100 + '5', "pressFor 60 22"},  // only the low 8 bits count
+    };
+    for (const Case& c : cases) {
+        calculator.log.clear();
+        panel->onCharacter(c.character);
+        EXPECT_EQ(calculator.log, c.expected[0] ? Log{c.expected} : Log{}) << c.character;
+    }
+    EXPECT_TRUE(host.invalidated.empty());
+    for (int i = 0; i < 40; ++i) EXPECT_FALSE(panel->keyDown(i));
+}
+
+TEST_F(PanelMessages, ZoomStepsBetweenOneAndFour) {
+    const int expectedScales[] = {2, 3, 4, 4};
+    for (int expected : expectedScales) {
+        panel->onCommand(PanelCommand::ZoomIn);
+        EXPECT_EQ(panel->scale(), expected);
+    }
+    EXPECT_EQ(host.reshapes, 4);  // once at creation, then 2, 3 and 4
+    EXPECT_EQ(host.window, (Rect{100, 100, 100 + 4 * 60, 100 + 4 * 40}));
+    EXPECT_EQ(host.shape.rectangles(), zoomedRegion(SmallFace::regions().window, 4).rectangles());
+    EXPECT_EQ(host.invalidated.back(), (Rect{0, 0, 240, 160}));
+    for (int step = 0; step < 4; ++step) panel->onCommand(PanelCommand::ZoomOut);
+    EXPECT_EQ(panel->scale(), 1);
+    EXPECT_EQ(host.reshapes, 7);
+}
+
+TEST_F(PanelMessages, TheTimerRepaintsTheZoomedDisplay) {
+    panel->onCommand(PanelCommand::ZoomIn);
+    calculator.changed = true;
+    panel->onTimer();
+    EXPECT_EQ(host.invalidated.back(), (Rect{10, 50, 110, 70}));
+}
+
+TEST_F(PanelMessages, CopyPutsTheDisplayedNumberOnTheClipboard) {
+    Display shown;
+    shown.show("1,264.14").light("minus");
+    std::copy_n(shown.data(), 16, calculator.display.begin());
+    panel->onCommand(PanelCommand::Copy);
+    EXPECT_EQ(host.clipboard, "-1264.14");
+
+    calculator.display = {};
+    host.clipboard = "kept";
+    panel->onCommand(PanelCommand::Copy);
+    EXPECT_EQ(host.clipboard, "kept");
+}
+
+TEST_F(PanelMessages, PasteTypesTheNumberOneKeyEveryThreeTicks) {
+    host.clipboard = "-12.5";
+    panel->onCommand(PanelCommand::Paste);
+    std::vector<std::pair<int, std::string>> typed;
+    for (int tick = 1; tick <= 20; ++tick) {
+        calculator.log.clear();
+        panel->onTimer();
+        for (const std::string& entry : calculator.log) typed.emplace_back(tick, entry);
+    }
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "pressFor 60 15"}, {4, "pressFor 60 23"}, {7, "pressFor 60 24"}, {10, "pressFor 60 22"}, {13, "pressFor 60 6"}};
+    EXPECT_EQ(typed, expected);
+}
+
+TEST_F(PanelMessages, PasteOfSomethingElseTypesNothing) {
+    for (const char* text : {"twelve", "1.23E15"}) {
+        host.clipboard = text;
+        panel->onCommand(PanelCommand::Paste);
+    }
+    host.clipboard.reset();
+    panel->onCommand(PanelCommand::Paste);
+    for (int tick = 0; tick < 10; ++tick) panel->onTimer();
+    EXPECT_TRUE(calculator.log.empty());
+}
+
+}  // namespace
