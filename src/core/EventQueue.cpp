@@ -21,6 +21,14 @@ bool EventQueue::remove(Event& event) {
     return false;
 }
 
+bool EventQueue::contains(const Event& event) const { return dueOf(event).has_value(); }
+
+std::optional<std::uint64_t> EventQueue::dueOf(const Event& event) const {
+    for (const Entry& entry : entries)
+        if (entry.event == &event) return entry.due;
+    return std::nullopt;
+}
+
 EventQueue::Entry EventQueue::takeEarliest() {
     Entry first = entries.front();
     spareNodes.splice(spareNodes.begin(), entries, entries.begin());

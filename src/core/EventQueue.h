@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <list>
+#include <optional>
 
 class Event;
 
@@ -17,6 +18,12 @@ public:
     // Removes the earliest entry that points to the event; false if none does.
     bool remove(Event& event);
     Entry takeEarliest();
+
+    // Whether an entry points to the event. The event whose due time ends
+    // the current slice is out of the queue until it has fired.
+    bool contains(const Event& event) const;
+    // The due time of the earliest entry that points to the event.
+    std::optional<std::uint64_t> dueOf(const Event& event) const;
 
     bool empty() const { return entries.empty(); }
     std::size_t size() const { return entries.size(); }

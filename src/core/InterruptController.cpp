@@ -1,34 +1,10 @@
 // The interrupt controller: requests collect in pendingInterrupts and are
-// taken only at the end of a slice, lowest vector first.
+// taken only at the end of a slice, lowest vector first. The sources with
+// their enable bits and request flags are the rows of InterruptSources.
 #include <bit>
 
+#include "core/InterruptSources.h"
 #include "core/Machine.h"
-
-namespace {
-
-// Vector -> enable bit: which register (1 = IENR1, 2 = IENR2) and which bit.
-struct EnableBit {
-    int vector;
-    int enableRegister;
-    int bit;
-};
-
-constexpr EnableBit enableBits[] = {
-    {4, 1, 0},                              // IRQ0
-    {5, 1, 1},                              // IRQ1
-    {6, 1, 2},                              // IRQ2
-    {7, 1, 3},                              // IRQ3
-    {8, 1, 4},                              // IRQ4
-    {11, 1, RegisterBit::IENTA},            // Timer A
-    {13, 2, RegisterBit::IENTC},            // Timer C
-    {14, 2, RegisterBit::IENTFL},           // Timer FL
-    {15, 2, RegisterBit::IENTFH},           // Timer FH
-    {16, 2, RegisterBit::IENTG},            // Timer G
-    {19, 2, RegisterBit::IENAD},            // A/D converter
-    {20, 2, RegisterBit::IENDT},            // direct transition
-};
-
-}  // namespace
 
 void Machine::requestInterrupt(int vector) {
     pendingInterrupts |= 1u << vector;
@@ -36,17 +12,14 @@ void Machine::requestInterrupt(int vector) {
 }
 
 void Machine::raiseIrq(int pin) {
-    chip.registers.IRR1[pin] = true;
-    requestInterrupt(pin + 4);
+    const int vector = InterruptVector::IRQ0 + pin;
+    setRequestFlag(chip.registers, vector);
+    requestInterrupt(vector);
 }
 
 bool Machine::interruptEnabled(int vector) const {
-    for (const EnableBit& source : enableBits) {
-        if (source.vector != vector) continue;
-        const RegisterBits& enable = source.enableRegister == 1 ? chip.registers.IENR1 : chip.registers.IENR2;
-        return enable[source.bit];
-    }
-    return false;
+    const InterruptSource* source = interruptSource(vector);
+    return source && (chip.registers.*source->enableRegister)[source->enableBit];
 }
 
 void Machine::serviceInterrupts() {

@@ -63,7 +63,7 @@ bool Machine::loadRom(const std::uint8_t* data, std::uint32_t size) { return add
 
 void Machine::readDisplay(std::uint8_t* buffer, std::uint32_t count) {
     addressSpace.clearDisplayChanged();
-    const bool displayOn = chip.registers.LCR[5];
+    const bool displayOn = chip.registers.LCR[RegisterBit::ACT];
     for (std::uint32_t i = 0; i < count; ++i)
         buffer[i] = displayOn ? addressSpace.readByte(MemoryMap::displayStart + i) : 0;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/InterruptSources.h"
 #include "memory/Chip.h"
 
 namespace {
@@ -46,26 +47,6 @@ constexpr bool matches(const char* pattern, unsigned controlIndex) {
     return true;
 }
 
-constexpr std::uint32_t sources(std::initializer_list<int> vectors) {
-    std::uint32_t mask = 0;
-    for (int vector : vectors) mask |= 1u << vector;
-    return mask;
-}
-
-constexpr std::uint32_t everySource = 0xFFFFFFFF;
-
-// Interrupt sources that wake each mode (bit n = source n).
-constexpr std::array<std::uint32_t, 8> wakeSources = {
-    0,                                             // ActiveHigh
-    0,                                             // ActiveMedium
-    0,                                             // Subactive
-    everySource,                                   // SleepHigh
-    everySource,                                   // SleepMedium
-    sources({4, 5, 6, 7, 8, 11, 13, 14, 15, 16}),  // Subsleep
-    sources({4, 11, 14, 15, 16}),                  // Watch
-    sources({4, 5}),                               // Standby
-};
-
 }  // namespace
 
 PowerDownController::PowerDownController(Chip& owner) : chip(owner) {
@@ -81,7 +62,7 @@ PowerDownController::PowerDownController(Chip& owner) : chip(owner) {
 unsigned PowerDownController::controlIndex() const {
     const RegisterFile& r = chip.registers;
     return static_cast<unsigned>(r.SYSCR1[Bit::LSON]) | static_cast<unsigned>(r.SYSCR2[Bit::MSON]) << 1 |
-           static_cast<unsigned>(r.SYSCR1[Bit::SSBY]) << 2 | static_cast<unsigned>(r.TMA[3]) << 3 |
+           static_cast<unsigned>(r.SYSCR1[Bit::SSBY]) << 2 | static_cast<unsigned>(r.TMA[Bit::TMA3]) << 3 |
            static_cast<unsigned>(r.SYSCR2[Bit::DTON]) << 4;
 }
 
@@ -90,10 +71,11 @@ void PowerDownController::enterSleep() {
     if (next != powerMode) changeMode(next);
 }
 
-void PowerDownController::interruptWake(int source) {
+// Which halted modes a source wakes is a column of the interrupt sources.
+void PowerDownController::interruptWake(int vector) {
     if (!isHalted()) return;
-    if (source < 0 || source > 31) return;
-    if ((wakeSources[static_cast<std::size_t>(powerMode)] >> source & 1) == 0) return;
+    const InterruptSource* source = interruptSource(vector);
+    if (!source || (source->wakes >> static_cast<int>(powerMode) & 1) == 0) return;
     const RegisterFile& r = chip.registers;
     if (r.SYSCR1[Bit::LSON])
         changeMode(PowerMode::Subactive);

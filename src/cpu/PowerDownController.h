@@ -26,7 +26,7 @@ public:
     void enterSleep();
     // At interrupt acceptance: a source that wakes the halted mode returns
     // the CPU to the executing mode that LSON and MSON select.
-    void interruptWake(int source);
+    void interruptWake(int vector);
     // CPU reset: mode 0; LSON, SSBY, MSON and DTON cleared, TMA3 kept.
     void clearPowerDown();
 

@@ -1,4 +1,5 @@
 // NOP, SLEEP, the instructions on the whole CCR, and EEPMOV.
+#include "core/InterruptSources.h"
 #include "core/Machine.h"
 #include "cpu/InstructionFields.h"
 #include "cpu/InstructionHandlers.h"
@@ -7,14 +8,15 @@ namespace cpu {
 
 void nop(Machine& m, std::uint16_t) { advance(m, 2, 2); }
 
-// Interrupt request 20 is the direct transition; a change of power mode
-// ends the slice either way, so the run loop sees a halted CPU at once.
+// With DTON a change of power mode requests the direct transition
+// interrupt; a change ends the slice either way, so the run loop sees a
+// halted CPU at once.
 void sleep(Machine& m, std::uint16_t) {
     const PowerMode before = m.powerDown.powerMode;
     m.powerDown.enterSleep();
     if (m.powerDown.powerMode != before) {
         if (m.chip.registers.SYSCR2[RegisterBit::DTON])
-            m.requestInterrupt(20);
+            m.requestInterrupt(InterruptVector::DirectTransition);
         else
             m.endSlice();
     }

@@ -1,11 +1,8 @@
 #include "devices/AdConverter.h"
 
 #include "core/Event.h"
+#include "core/InterruptSources.h"
 #include "core/Machine.h"
-
-namespace {
-constexpr int adConverterVector = 19;
-}
 
 // Due at once: the conversion completes at the end of the slice that started it.
 class AdConverter::Completion final : public Event {
@@ -49,6 +46,6 @@ void AdConverter::complete() {
     r.ADRRH = resultHigh;
     r.ADRRL = resultLow;
     r.ADSR[RegisterBit::ADSF] = false;
-    r.IRR2[RegisterBit::IRRAD] = true;
-    machine.requestInterrupt(adConverterVector);
+    setRequestFlag(r, InterruptVector::AdConverter);
+    machine.requestInterrupt(InterruptVector::AdConverter);
 }

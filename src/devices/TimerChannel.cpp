@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <span>
 
-#include "core/Event.h"
+#include "core/InterruptSources.h"
 #include "core/Machine.h"
-#include "devices/QueuedEvent.h"
 
 namespace {
 
@@ -22,9 +21,7 @@ constexpr std::array<std::int32_t, 8> timerCPeriods = {8192, 2048, 512, 64, 16, 
 constexpr std::array<std::int32_t, 8> timerFPeriods = {-1, -1, -1, -1, 32, 16, 4, 1024};
 constexpr std::array<std::int32_t, 4> timerGPeriods = {64, 32, 2, 1024};
 
-// Whether a power mode feeds a timer's clock: always, only when the timer
-// counts on the subclock (all of its subclock bits set), or never.
-enum class Clock : std::uint8_t { Yes, Subclock, No };
+// A timer counts on the subclock when all of its subclock bits are set.
 constexpr Clock Y = Clock::Yes, S = Clock::Subclock, N = Clock::No;
 
 struct TimerTraits {
@@ -34,16 +31,16 @@ struct TimerTraits {
     std::span<const std::int32_t> periods;  // one entry per selection
     std::uint8_t subclockBits;              // in the control register
     int moduleEnable;                       // CKSTPR1 bit
-    std::array<Clock, 8> clockByMode;       // power modes 0-7
+    ClockByMode clockByMode;
 };
 
 constexpr std::array<TimerTraits, 5> timerTraits = {{
-    // name      control    shift periods        subclock enable  clock in modes 0-7
-    {"Timer A",  &RF::TMA,  0,    timerAPeriods, 0x08,    0,      {Y, Y, S, Y, Y, S, S, N}},
-    {"Timer C",  &RF::TMC,  0,    timerCPeriods, 0x06,    1,      {Y, Y, S, Y, Y, S, N, N}},
-    {"Timer FL", &RF::TCRF, 0,    timerFPeriods, 0x07,    2,      {Y, Y, S, Y, Y, S, S, N}},
-    {"Timer FH", &RF::TCRF, 4,    timerFPeriods, 0x70,    2,      {Y, Y, S, Y, Y, S, S, N}},
-    {"Timer G",  &RF::TMG,  0,    timerGPeriods, 0x03,    3,      {Y, Y, S, Y, Y, S, S, N}},
+    // name      control    shift periods        subclock enable        clock in modes 0-7
+    {"Timer A",  &RF::TMA,  0,    timerAPeriods, 0x08,    Bit::TACKSTP, {Y, Y, S, Y, Y, S, S, N}},
+    {"Timer C",  &RF::TMC,  0,    timerCPeriods, 0x06,    Bit::TCCKSTP, {Y, Y, S, Y, Y, S, N, N}},
+    {"Timer FL", &RF::TCRF, 0,    timerFPeriods, 0x07,    Bit::TFCKSTP, {Y, Y, S, Y, Y, S, S, N}},
+    {"Timer FH", &RF::TCRF, 4,    timerFPeriods, 0x70,    Bit::TFCKSTP, {Y, Y, S, Y, Y, S, S, N}},
+    {"Timer G",  &RF::TMG,  0,    timerGPeriods, 0x03,    Bit::TGCKSTP, {Y, Y, S, Y, Y, S, S, N}},
 }};
 
 const TimerTraits& traitsOf(TimerId id) { return timerTraits[static_cast<std::size_t>(id)]; }
@@ -56,22 +53,23 @@ std::uint8_t byteOf(const RegisterBits& bits) {
 }
 
 // The two halves of Timer F count alike, each with its own registers, flags
-// and vector.
+// and interrupt source.
 struct TimerFHalf {
     std::uint8_t RF::* counter;
     std::uint8_t RF::* compare;
     int overflowFlag, matchFlag, overflowEnable, clearOnMatch;  // TCSRF bits
-    int requestFlag;                                            // IRR2 bit
     int vector;
 };
 
-//                            counter    compare     overflow   match      enable      clear       request      vector
-constexpr TimerFHalf timerFL{&RF::TCFL, &RF::OCRFL, Bit::OVFL, Bit::CMFL, Bit::OVIEL, Bit::CCLRL, Bit::IRRTFL, 14};
-constexpr TimerFHalf timerFH{&RF::TCFH, &RF::OCRFH, Bit::OVFH, Bit::CMFH, Bit::OVIEH, Bit::CCLRH, Bit::IRRTFH, 15};
+//                            counter    compare     overflow   match      enable      clear       vector
+constexpr TimerFHalf timerFL{&RF::TCFL, &RF::OCRFL, Bit::OVFL, Bit::CMFL, Bit::OVIEL, Bit::CCLRL, InterruptVector::TimerFL};
+constexpr TimerFHalf timerFH{&RF::TCFH, &RF::OCRFH, Bit::OVFH, Bit::CMFH, Bit::OVIEH, Bit::CCLRH, InterruptVector::TimerFH};
 
-constexpr int timerAVector = 11;
-constexpr int timerCVector = 13;
-constexpr int timerGVector = 16;
+// The source's request flag (IRR1 or IRR2), then the request itself.
+void raise(Machine& machine, int vector) {
+    setRequestFlag(machine.chip.registers, vector);
+    machine.requestInterrupt(vector);
+}
 
 // An overflow requests the interrupt only when enabled; a compare match,
 // checked on every step, always does.
@@ -80,58 +78,21 @@ void countTimerF(Machine& machine, const TimerFHalf& half) {
     std::uint8_t& counter = r.*half.counter;
     if (++counter == 0) {
         r.TCSRF[half.overflowFlag] = true;
-        r.IRR2[half.requestFlag] = true;
+        setRequestFlag(r, half.vector);
         if (r.TCSRF[half.overflowEnable]) machine.requestInterrupt(half.vector);
     }
     if (counter == r.*half.compare) {
         r.TCSRF[half.matchFlag] = true;
-        r.IRR2[half.requestFlag] = true;
         if (r.TCSRF[half.clearOnMatch]) counter = 0;
-        machine.requestInterrupt(half.vector);
+        raise(machine, half.vector);
     }
 }
 
 }  // namespace
 
-class TimerChannel::Tick final : public Event {
-public:
-    explicit Tick(TimerChannel& channel) : channel(channel) {}
-    // A channel stopped and started again while this tick was out of the
-    // queue has queued a fresh tick already; re-arming this one as well
-    // would make the timer count twice per period.
-    bool repeats() override { return channel.scheduled && !isQueued(channel.machine.eventQueue, *this); }
-    std::uint32_t delay() override { return channel.period == -1 ? 0 : static_cast<std::uint32_t>(channel.period); }
-    void fire() override { channel.countStep(); }
-    const char* name() const override { return traitsOf(channel.id).name; }
-    void release() override {}
+TimerChannel::TimerChannel(Machine& owner, TimerId timer) : TickedDevice(owner, traitsOf(timer).name), id(timer) {}
 
-private:
-    TimerChannel& channel;
-};
-
-TimerChannel::TimerChannel(Machine& owner, TimerId timer)
-    : id(timer), machine(owner), tickEvent(std::make_unique<Tick>(*this)) {}
-
-TimerChannel::~TimerChannel() = default;
-
-void TimerChannel::start() {
-    if (scheduled) return;
-    scheduled = true;
-    machine.schedule(*tickEvent);
-}
-
-void TimerChannel::stop() {
-    if (!scheduled) return;
-    machine.cancel(*tickEvent);
-    scheduled = false;
-}
-
-void TimerChannel::update() {
-    if (!isClocked() || period == -1)
-        stop();
-    else
-        start();
-}
+void TimerChannel::update() { run(isClocked() && period != -1); }
 
 void TimerChannel::reconfigure() {
     const TimerTraits& traits = traitsOf(id);
@@ -147,39 +108,26 @@ bool TimerChannel::isClocked() const {
     const TimerTraits& traits = traitsOf(id);
     const RegisterFile& r = machine.chip.registers;
     if (!r.CKSTPR1[traits.moduleEnable]) return false;
-    switch (traits.clockByMode[static_cast<std::size_t>(machine.powerDown.powerMode)]) {
-        case Clock::Yes:
-            return true;
-        case Clock::Subclock:
-            return (byteOf(r.*traits.control) & traits.subclockBits) == traits.subclockBits;
-        case Clock::No:
-            return false;
-    }
-    return false;
+    const Clock clock = clockInThisMode(traits.clockByMode);
+    return clock == Clock::Yes ||
+           (clock == Clock::Subclock && (byteOf(r.*traits.control) & traits.subclockBits) == traits.subclockBits);
 }
 
-Event& TimerChannel::tick() { return *tickEvent; }
-
-// One count. The queue re-arms the tick afterwards while `scheduled` is set.
 void TimerChannel::countStep() {
     if (!isClocked()) return;
     RegisterFile& r = machine.chip.registers;
     switch (id) {
         case TimerId::A:
-            if (++r.TCA == 0) {
-                r.IRR1[Bit::IRRTA] = true;
-                machine.requestInterrupt(timerAVector);
-            }
+            if (++r.TCA == 0) raise(machine, InterruptVector::TimerA);
             break;
         case TimerId::C: {
-            // TMC bit 5 counts down (event on underflow to 0xFF), else up
-            // (event on overflow to 0); bit 7 reloads TLC on the event.
-            const bool down = r.TMC[5];
+            // TMC5 counts down (event on underflow to 0xFF), else up (event
+            // on overflow to 0); TMC7 reloads TLC on the event.
+            const bool down = r.TMC[Bit::TMC5];
             r.TCC = static_cast<std::uint8_t>(down ? r.TCC - 1 : r.TCC + 1);
             if (r.TCC == (down ? 0xFF : 0x00)) {
-                if (r.TMC[7]) r.TCC = r.TLC;
-                r.IRR2[Bit::IRRTC] = true;
-                machine.requestInterrupt(timerCVector);
+                if (r.TMC[Bit::TMC7]) r.TCC = r.TLC;
+                raise(machine, InterruptVector::TimerC);
             }
             break;
         }
@@ -190,12 +138,8 @@ void TimerChannel::countStep() {
             countTimerF(machine, timerFH);
             break;
         case TimerId::G:
-            // TMG bit 5 enables the overflow interrupt; without it an
-            // overflow leaves no trace.
-            if (++r.timerGCounter == 0 && r.TMG[5]) {
-                r.IRR2[Bit::IRRTG] = true;
-                machine.requestInterrupt(timerGVector);
-            }
+            // Without TMG.OVIE an overflow leaves no trace.
+            if (++r.timerGCounter == 0 && r.TMG[Bit::OVIE]) raise(machine, InterruptVector::TimerG);
             break;
     }
 }

@@ -14,6 +14,9 @@ struct PinRef {
     int bit;
 };
 
+using RF = RegisterFile;
+namespace Bit = RegisterBit;
+
 // A row line of the key matrix is the SW.1 of the pin-function switch with
 // the line's index. The switch gives the line to a port pin through SW.2
 // (mode bit 0) or to the IrqPin of the same index through SW.3 (mode bit 1).
@@ -21,15 +24,17 @@ struct RowLine {
     int index;
     PinRef functionPin;              // on SW.2 of the pin-function switch
     std::optional<PinRef> fixedPin;  // wired straight to the line
+    RegisterBits RF::* modeRegister;
+    int modeBit;
 };
 
 constexpr std::array<RowLine, 5> rowLines{{
     // IRQn  SW.2 to  also on        mode bit (1 = interrupt)
-    {0,      {4, 3},  PinRef{1, 0}},  // PMR2 bit 3
-    {1,      {1, 5},  std::nullopt},  // PMR1 bit 5
-    {2,      {1, 6},  std::nullopt},  // PMR1 bit 6
-    {3,      {1, 7},  std::nullopt},  // PMR1 bit 7
-    {4,      {1, 4},  std::nullopt},  // PMR1 bit 4
+    {0,      {4, 3},  PinRef{1, 0},  &RF::PMR2, Bit::IRQ0},
+    {1,      {1, 5},  std::nullopt,  &RF::PMR1, Bit::IRQ1},
+    {2,      {1, 6},  std::nullopt,  &RF::PMR1, Bit::IRQ2},
+    {3,      {1, 7},  std::nullopt,  &RF::PMR1, Bit::IRQ3},
+    {4,      {1, 4},  std::nullopt,  &RF::PMR1, Bit::IRQ4},
 }};
 
 // The key matrix: the KeyCode of the key at each crossing of a row line and
@@ -152,6 +157,15 @@ void Chip::floatPorts() {
 
 void Chip::restorePorts() {
     forEachPortPin(*this, [](PortPin& pin) { pin.direction.setState(pin.savedDirection); });
+    network.reevaluate();
+}
+
+// The mode bits in ascending order, as the write stores them.
+void Chip::portModeWritten(RegisterBits RegisterFile::* modeRegister) {
+    for (int bit = 0; bit < 8; ++bit)
+        for (const RowLine& line : rowLines)
+            if (line.modeRegister == modeRegister && line.modeBit == bit)
+                pinFunctionSwitches[line.index]->setState((registers.*modeRegister)[bit]);
     network.reevaluate();
 }
 

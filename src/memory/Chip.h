@@ -33,6 +33,9 @@ public:
     Switch& keySwitch(int keyNumber) { return *keySwitches[keyNumber]; }
     void floatPorts();
     void restorePorts();
+    // After a write of PMR1 or PMR2: each row line whose mode bit the register
+    // holds goes to its interrupt input (1) or its port pin (0).
+    void portModeWritten(RegisterBits RegisterFile::* modeRegister);
     void powerModeChanged();
 
     Machine& machine;

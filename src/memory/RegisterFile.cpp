@@ -15,10 +15,6 @@ namespace Bit = RegisterBit;
 
 constexpr bool bitOf(std::uint8_t value, int n) { return (value >> n & 1) != 0; }
 
-// PMR1 bits 4, 5, 6, 7 select the functions of the lines of IRQ4, IRQ1, IRQ2, IRQ3.
-constexpr std::array<int, 4> portMode1Irqs = {4, 1, 2, 3};
-constexpr int portMode2IrqBit = 3;  // PMR2 bit 3: IRQ0
-
 const FlagRegister& flagRegister(unsigned index) {
     for (const FlagRegister& flag : flagRegisters)
         if (flag.index == index) return flag;
@@ -128,11 +124,11 @@ void RegisterFile::writeFlags(unsigned index, std::uint8_t value) {
 // B4WI and B6WI guard TCSRWE and TCWE; TCSRWE (as this write leaves it)
 // guards WRST, which a write can only clear, and WDON, guarded also by B2WI.
 void RegisterFile::writeWatchdogControl(std::uint8_t value) {
-    if (!bitOf(value, 5)) TCSRW[Bit::TCSRWE] = bitOf(value, 4);
-    if (!bitOf(value, 7)) TCSRW[Bit::TCWE] = bitOf(value, 6);
+    if (!bitOf(value, Bit::B4WI)) TCSRW[Bit::TCSRWE] = bitOf(value, Bit::TCSRWE);
+    if (!bitOf(value, Bit::B6WI)) TCSRW[Bit::TCWE] = bitOf(value, Bit::TCWE);
     if (TCSRW[Bit::TCSRWE]) {
-        if (!bitOf(value, 1) && !bitOf(value, 0)) TCSRW[Bit::WRST] = false;
-        if (!bitOf(value, 3)) TCSRW[Bit::WDON] = bitOf(value, 2);
+        if (!bitOf(value, Bit::B0WI) && !bitOf(value, Bit::WRST)) TCSRW[Bit::WRST] = false;
+        if (!bitOf(value, Bit::B2WI)) TCSRW[Bit::WDON] = bitOf(value, Bit::WDON);
     }
 }
 
@@ -164,7 +160,7 @@ void RegisterFile::callDevice(DeviceCall device, std::uint8_t value) {
             chip.watchdog.update();
             break;
         case DeviceCall::AdConverter:
-            if (bitOf(value, 7))
+            if (bitOf(value, Bit::ADSF))
                 chip.adConverter.startConversion();
             else
                 chip.adConverter.stopConversion();
@@ -194,13 +190,10 @@ void RegisterFile::callDevice(DeviceCall device, std::uint8_t value) {
             setPortSwitches(chip, chip.port4, &PortPin::direction, PCR4, 3);
             break;
         case DeviceCall::PortMode1:
-            for (std::size_t n = 0; n < portMode1Irqs.size(); ++n)
-                chip.pinFunctionSwitches[portMode1Irqs[n]]->setState(PMR1[4 + n]);
-            chip.reevaluate();
+            chip.portModeWritten(&RegisterFile::PMR1);
             break;
         case DeviceCall::PortMode2:
-            chip.pinFunctionSwitches[0]->setState(PMR2[portMode2IrqBit]);
-            chip.reevaluate();
+            chip.portModeWritten(&RegisterFile::PMR2);
             break;
         case DeviceCall::EdgeSelect:
             for (std::size_t n = 0; n < chip.irqPins.size(); ++n) chip.irqPins[n].edgeSelect = IEGR[n];

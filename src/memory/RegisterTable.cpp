@@ -1,6 +1,9 @@
 // The on-chip registers at 0xFF90-0xFFFB, one row per address.
 #include "memory/RegisterTable.h"
 
+#include "memory/MemoryMap.h"
+#include "memory/RegisterAddresses.h"
+
 namespace {
 
 using RF = RegisterFile;
@@ -16,6 +19,8 @@ constexpr RegisterRow bits(const char* name, RegisterBits RF::* member, std::uin
 constexpr RegisterRow byte(const char* name, std::uint8_t RF::* member, std::uint8_t reset, W write) {
     return {name, nullptr, member, 0xFF, 0x00, reset, R::Stored, write, D::None};
 }
+
+constexpr unsigned indexOf(std::uint16_t address) { return address - MemoryMap::registerStart; }
 
 constexpr RegisterRow absent() {
     return {nullptr, nullptr, nullptr, 0x00, 0x00, 0xFF, R::Absent, W::Ignore, D::None};
@@ -156,8 +161,8 @@ const std::array<RegisterRow, registerCount> registerTable = {{
 }};
 
 const std::array<FlagRegister, 3> flagRegisters = {{
-    //  index  latch            direct flags
-    {0x0C, &RF::ssr1Latch,  0x01, 0xF8},  // SSR1: MPBT written; TDRE..PER flags; TEND, MPBR read-only
-    {0x1C, &RF::ssr2Latch,  0x01, 0xF8},  // SSR2
-    {0x27, &RF::tcsrfLatch, 0x33, 0xCC},  // TCSRF: OVIEH, CCLRH, OVIEL, CCLRL written; OVFH, CMFH, OVFL, CMFL flags
+    //  register                        latch            direct flags
+    {indexOf(RegisterAddress::SSR1),  &RF::ssr1Latch,  0x01, 0xF8},  // MPBT written; TDRE..PER flags; TEND, MPBR read-only
+    {indexOf(RegisterAddress::SSR2),  &RF::ssr2Latch,  0x01, 0xF8},
+    {indexOf(RegisterAddress::TCSRF), &RF::tcsrfLatch, 0x33, 0xCC},  // OVIEH, CCLRH, OVIEL, CCLRL written; OVFH, CMFH, OVFL, CMFL flags
 }};

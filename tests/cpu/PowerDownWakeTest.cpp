@@ -13,7 +13,7 @@ namespace {
 
 namespace Bit = RegisterBit;
 
-constexpr std::uint16_t TMA = 0xFFB0, TCSRW = 0xFFB2, PCR1 = 0xFFE4, PCR3 = 0xFFE6, PCR4 = 0xFFE7,
+constexpr std::uint16_t TMA = 0xFFB0, TCSRW = 0xFFB2, TCW = 0xFFB3, PCR1 = 0xFFE4, PCR3 = 0xFFE6, PCR4 = 0xFFE7,
                         SYSCR1 = 0xFFF0, SYSCR2 = 0xFFF1, IENR1 = 0xFFF3, IENR2 = 0xFFF4, CKSTPR1 = 0xFFFA;
 
 class WakeTest : public MachineFixture {
@@ -181,7 +181,11 @@ TEST_F(WakeTest, InWatchModeTimerCAndTheWatchdogStopAndTimerCCannotWakeTheCpu) {
     EXPECT_TRUE(machine.chip.watchdog.scheduled);
 }
 
-TEST_F(WakeTest, AWatchdogTickOutOfTheQueueDuringSleepIsNotQueuedTwiceAfterWaking) {
+// WDON, not the watchdog's `scheduled`, re-arms its tick: a tick that ends
+// the slice in which SLEEP stops the watchdog keeps ticking through the mode
+// without a clock. After the wake start() queues the tick as well; both
+// entries count once, and the first to fire leaves the other in the queue.
+TEST_F(WakeTest, AWatchdogTickOutOfTheQueueDuringSleepStaysArmedThroughTheSleep) {
     write(CKSTPR1, 0x00);  // only the EventCallback and the watchdog are queued
     write(TCSRW, 0x14);
     write(SYSCR1, 0x80);  // SSBY
@@ -192,12 +196,20 @@ TEST_F(WakeTest, AWatchdogTickOutOfTheQueueDuringSleepIsNotQueuedTwiceAfterWakin
     placeProgram(0x0100, {0x01, 0x80});  // SLEEP
     machine.runSlice();
     ASSERT_EQ(powerDown().powerMode, PowerMode::Watch);
-    EXPECT_EQ(entriesOf(machine.chip.watchdog.tick()), 0);
+    const std::uint64_t slept = machine.machineTime;
+    const Event& tick = machine.chip.watchdog.tick();
+    EXPECT_FALSE(machine.chip.watchdog.scheduled);
+    EXPECT_EQ(read(TCW), 0);  // the tick fired without a clock
+    EXPECT_EQ(entriesOf(tick), 1);
+    EXPECT_EQ(dueOf(tick), slept + 8192);
 
     powerDown().interruptWake(11);
     ASSERT_EQ(powerDown().powerMode, PowerMode::ActiveHigh);
-    EXPECT_EQ(entriesOf(machine.chip.watchdog.tick()), 1);
-    EXPECT_EQ(dueOf(machine.chip.watchdog.tick()), machine.machineTime + 8192);
+    EXPECT_EQ(entriesOf(tick), 2);
+    runThrough(slept + 8192);
+    EXPECT_EQ(read(TCW), 2);
+    EXPECT_EQ(entriesOf(tick), 1);
+    EXPECT_EQ(dueOf(tick), slept + 2 * 8192);
 }
 
 }  // namespace

@@ -54,9 +54,7 @@ TEST_F(ClockSelectionTest, EachSelectionGivesItsPeriodFromTheMomentTheTimerStart
             TimerChannel& timer = channel(fresh, c.id);
             const std::int32_t period = c.periods[selection];
             EXPECT_EQ(timer.period, period) << c.name << " selection " << selection;
-            std::optional<std::uint64_t> due;
-            for (const EventQueue::Entry& entry : fresh.eventQueue.list())
-                if (entry.event == &timer.tick()) due = entry.due;
+            const std::optional<std::uint64_t> due = fresh.eventQueue.dueOf(timer.tick());
             if (period == -1) {
                 EXPECT_FALSE(due.has_value()) << c.name << " selection " << selection;
                 EXPECT_FALSE(timer.scheduled);

@@ -5,6 +5,7 @@
 // through runSlice().
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -19,17 +20,11 @@ protected:
     std::uint8_t read(std::uint16_t address) { return machine.addressSpace.readByte(address); }
     void write(std::uint16_t address, std::uint8_t value) { machine.addressSpace.writeByte(address, value); }
 
-    // Due time of the earliest queue entry for the event, if any.
-    std::optional<std::uint64_t> dueOf(const Event& event) const {
-        for (const EventQueue::Entry& entry : machine.eventQueue.list())
-            if (entry.event == &event) return entry.due;
-        return std::nullopt;
-    }
-    int entriesOf(const Event& event) const {
-        int count = 0;
-        for (const EventQueue::Entry& entry : machine.eventQueue.list())
-            if (entry.event == &event) ++count;
-        return count;
+    std::optional<std::uint64_t> dueOf(const Event& event) const { return machine.eventQueue.dueOf(event); }
+    // How many queue entries point to the event.
+    long entriesOf(const Event& event) const {
+        return std::ranges::count_if(machine.eventQueue.list(),
+                                     [&event](const EventQueue::Entry& entry) { return entry.event == &event; });
     }
     bool pending(int vector) const { return (machine.pendingInterrupts >> vector & 1) != 0; }
 
