@@ -249,7 +249,7 @@ uint8_t dec_to_int(const decimal *a, int16_t *value)
 
 uint8_t dec_digit(const decimal *a, uint8_t i)
 {
-    return a->digit[i];
+    return i < DEC_DIGITS ? a->digit[i] : 0;
 }
 
 int8_t dec_exponent(const decimal *a)

@@ -87,8 +87,8 @@ uint8_t dec_is_negative(const decimal *a);
 uint8_t dec_to_int(const decimal *a, int16_t *value);
 
 /* For display formatting: significant digit i (0 to 11, 0 the leading one,
-   nonzero unless the value is zero) and the exponent of the leading digit,
-   so that |value| = d0.d1...d11 * 10^exponent. */
+   nonzero unless the value is zero; 0 for i beyond) and the exponent of the
+   leading digit, so that |value| = d0.d1...d11 * 10^exponent. */
 uint8_t dec_digit(const decimal *a, uint8_t i);
 int8_t dec_exponent(const decimal *a);
 

@@ -21,17 +21,18 @@
    places after the point. */
 #define REMAINDER_DIGITS 13
 
-/* Digits of the estimate of z / ln 10 in e^z: |z| < 1000, so it is off by
+/* Digits of the estimate of z / ln 10 in e^z: with |z| < 1000 it is off by
    less than 1. */
 #define ESTIMATE_DIGITS 8
 
 /* ln(1 + x) switches to its series for |x| < 10^(LN_SERIES_EXPONENT + 1),
-   e^x - 1 for |x| < 10^(EXPM1_SERIES_EXPONENT + 1): there each term is at
-   least 10^4 (10^7) times smaller than the one before. Above them ln and
-   e^x lose too few digits to cancellation: e^x - 1 at 10^-7 keeps 15, as
-   many as its result needs, while ln(1 + x) is multiplied by up to 10^11
-   in y^x, so it switches earlier. The series stop once the terms left are
-   10^SERIES_PRECISION times smaller than the first. */
+   e^x - 1 for |x| < 10^(EXPM1_SERIES_EXPONENT + 1); there each term is at
+   least 10^4 (10^7) times smaller than the one before. Above them the
+   factors lose few enough digits to cancellation: e^x - 1 near 10^-7
+   keeps 15, enough for its rounded result, but y^x multiplies ln y by x,
+   which is large when y is close to 1, so ln needs more and switches
+   earlier. The series stop once the terms left are 10^SERIES_PRECISION
+   times smaller than the first. */
 #define LN_SERIES_EXPONENT (-5)
 #define EXPM1_SERIES_EXPONENT (-8)
 #define SERIES_PRECISION 20
@@ -190,8 +191,8 @@ static void exp_wide(wide *result, const wide *z)
     uint8_t rest[FIXED_DIGITS];
     uint8_t product[FIXED_DIGITS];
     uint8_t factor[FIXED_DIGITS];
-    wide r, ln10, a;
-    int16_t n;
+    wide r, ln10, a, leading;
+    int16_t n = 0;
     uint8_t fraction, i, k;
 
     if (!wide_is_zero(z) && z->exponent >= EXP_ARGUMENT_EXPONENT_LIMIT) {
@@ -221,6 +222,7 @@ static void exp_wide(wide *result, const wide *z)
         wide_sub(&r, &r, &ln10);
     }
 
+    /* r as a fixed-point string: its exponent is 0 or below. */
     digits_clear(rest, FIXED_DIGITS);
     for (i = 0; i < WIDE_DIGITS && !wide_is_zero(&r); ++i)
         if (i - r.exponent < FIXED_DIGITS)
@@ -237,9 +239,9 @@ static void exp_wide(wide *result, const wide *z)
        the product's first REMAINDER_DIGITS digits is enough. */
     wide_from_digits(&a, product, FIXED_DIGITS, 0, 0);
     wide_from_digits(&r, rest, FIXED_DIGITS, 0, 0);
-    ln10 = a;
-    wide_round(&ln10, REMAINDER_DIGITS);
-    wide_mul(&r, &r, &ln10);
+    leading = a;
+    wide_round(&leading, REMAINDER_DIGITS);
+    wide_mul(&r, &r, &leading);
     wide_add(result, &a, &r);
     result->exponent += n;
 }

@@ -4,6 +4,9 @@
 
 #include "digits.h"
 
+/* Decimal digits of an int16_t. */
+#define INT_DIGITS 5
+
 /* Room for a carry digit in front of a sum of two aligned operands. */
 #define SUM_DIGITS (WIDE_DIGITS + 1)
 
@@ -28,10 +31,7 @@ void wide_from_digits(wide *result, const uint8_t *digits, uint8_t count, int16_
     result->negative = negative;
     digits_clear(result->digit, WIDE_DIGITS);
     count -= i;
-    if (count > WIDE_DIGITS)
-        count = WIDE_DIGITS;
-    while (count-- > 0)
-        result->digit[count] = digits[i + count];
+    digits_copy(result->digit, digits + i, count < WIDE_DIGITS ? count : WIDE_DIGITS);
 }
 
 void wide_from_decimal(wide *result, const decimal *a)
@@ -43,16 +43,16 @@ void wide_from_int(wide *result, int16_t value)
 {
     /* By subtraction: the H8/300 divides 16-bit numbers only in a slow
        library routine. */
-    static const uint16_t powers[] = {10000, 1000, 100, 10, 1};
-    uint8_t digits[5];
+    static const uint16_t powers[INT_DIGITS] = {10000, 1000, 100, 10, 1};
+    uint8_t digits[INT_DIGITS];
     uint16_t magnitude = value < 0 ? -(uint16_t)value : (uint16_t)value;
     uint8_t i;
-    for (i = 0; i < 5; ++i) {
+    for (i = 0; i < INT_DIGITS; ++i) {
         digits[i] = 0;
         for (; magnitude >= powers[i]; magnitude -= powers[i])
             ++digits[i];
     }
-    wide_from_digits(result, digits, 5, 4, value < 0);
+    wide_from_digits(result, digits, INT_DIGITS, INT_DIGITS - 1, value < 0);
 }
 
 uint8_t wide_is_zero(const wide *a)
@@ -208,20 +208,23 @@ void wide_div(wide *result, const wide *a, const wide *b, uint8_t digits)
 
 uint8_t wide_trunc(const wide *a, int16_t *value, uint8_t *fraction)
 {
-    int32_t magnitude = 0;
+    uint16_t magnitude = 0;
     uint8_t i;
     if (wide_is_zero(a) || a->exponent < 0) {
         *value = 0;
         *fraction = !wide_is_zero(a);
         return 1;
     }
-    if (a->exponent > 4)
+    if (a->exponent >= INT_DIGITS)
         return 0;
-    for (i = 0; i <= a->exponent; ++i)
+    for (i = 0; i <= a->exponent; ++i) {
+        if (magnitude > INT16_MAX / 10)
+            return 0;
         magnitude = magnitude * 10 + a->digit[i];
-    if (magnitude > 32767)
+    }
+    if (magnitude > INT16_MAX)
         return 0;
-    *value = (int16_t)(a->negative ? -magnitude : magnitude);
+    *value = a->negative ? -(int16_t)magnitude : (int16_t)magnitude;
     *fraction = digits_length(a->digit + i, WIDE_DIGITS - i) != 0;
     return 1;
 }
