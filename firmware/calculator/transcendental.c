@@ -341,68 +341,65 @@ static uint8_t outside_domain(decimal *result, const decimal *x, int16_t limit)
     return 1;
 }
 
-void dec_ln(decimal *result, const decimal *x)
+static void log10_wide(wide *result, const wide *x)
+{
+    wide c;
+    ln_wide(result, x);
+    load_constant(&c, ln_10_inverse, -1);
+    wide_mul(result, result, &c);
+}
+
+static void exp10_wide(wide *result, const wide *x)
+{
+    wide c;
+    load_constant(&c, ln_10, 0);
+    wide_mul(result, x, &c);
+    exp_wide(result, result);
+}
+
+/* A function of working numbers applied to a decimal, rounded once. */
+static void apply(decimal *result, const decimal *x, void (*function)(wide *, const wide *))
 {
     wide w;
-    if (outside_domain(result, x, 0))
-        return;
     wide_from_decimal(&w, x);
-    ln_wide(&w, &w);
+    function(&w, &w);
     wide_to_decimal(result, &w);
+}
+
+void dec_ln(decimal *result, const decimal *x)
+{
+    if (!outside_domain(result, x, 0))
+        apply(result, x, ln_wide);
 }
 
 void dec_log10(decimal *result, const decimal *x)
 {
-    wide w, c;
-    if (outside_domain(result, x, 0))
-        return;
-    wide_from_decimal(&w, x);
-    ln_wide(&w, &w);
-    load_constant(&c, ln_10_inverse, -1);
-    wide_mul(&w, &w, &c);
-    wide_to_decimal(result, &w);
+    if (!outside_domain(result, x, 0))
+        apply(result, x, log10_wide);
 }
 
 void dec_ln1p(decimal *result, const decimal *x)
 {
-    wide w;
-    if (outside_domain(result, x, -1))
-        return;
-    wide_from_decimal(&w, x);
-    ln1p_wide(&w, &w);
-    wide_to_decimal(result, &w);
+    if (!outside_domain(result, x, -1))
+        apply(result, x, ln1p_wide);
 }
 
 void dec_exp(decimal *result, const decimal *x)
 {
-    wide w;
-    if (dec_take_error(result, x, 0))
-        return;
-    wide_from_decimal(&w, x);
-    exp_wide(&w, &w);
-    wide_to_decimal(result, &w);
+    if (!dec_take_error(result, x, 0))
+        apply(result, x, exp_wide);
 }
 
 void dec_exp10(decimal *result, const decimal *x)
 {
-    wide w, c;
-    if (dec_take_error(result, x, 0))
-        return;
-    wide_from_decimal(&w, x);
-    load_constant(&c, ln_10, 0);
-    wide_mul(&w, &w, &c);
-    exp_wide(&w, &w);
-    wide_to_decimal(result, &w);
+    if (!dec_take_error(result, x, 0))
+        apply(result, x, exp10_wide);
 }
 
 void dec_expm1(decimal *result, const decimal *x)
 {
-    wide w;
-    if (dec_take_error(result, x, 0))
-        return;
-    wide_from_decimal(&w, x);
-    expm1_wide(&w, &w);
-    wide_to_decimal(result, &w);
+    if (!dec_take_error(result, x, 0))
+        apply(result, x, expm1_wide);
 }
 
 void dec_pow(decimal *result, const decimal *y, const decimal *x)
