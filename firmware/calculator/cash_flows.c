@@ -1,7 +1,7 @@
-/* Cash flows. Flow j (amount c, repeated n times) comes at periods T to
+/* Cash flows. Flow j (amount a, repeated n times) comes at periods T to
    T + n - 1, where T is the sum of the repeats before it. Both the net
-   present value and the balance of the account they feed are sums of
-   geometric series, summed a flow at a time in about 2 log2(n) steps. */
+   present value and the balance of the account the flows feed are swept a
+   flow at a time, whatever its repeat. */
 #include "cash_flows.h"
 
 #include "rate_solver.h"
@@ -34,81 +34,109 @@ uint8_t cash_flows_set_repeat(CashFlows *flows, const decimal *repeat)
     return DEC_OK;
 }
 
-/* The geometric series of a flow repeated n times, for a base b given as
-   its complement d = 1 - b: the complement of b^n, 1 - b^n, and the sum
-   1 + b + ... + b^(n-1). Complements keep the 12 digits where b is near 1:
-   b itself rounded to 12 digits and raised to the power n would be off by
-   n units in the 12th digit. Doubling k takes 1 - b^2k = c (2 - c) with
-   c = 1 - b^k; one more takes 1 - b^(k+1) = c + d (1 - c). */
+/* A flow repeated n times is a geometric series in the base b of the sweep
+   (1 / (1 + rate) for the present value, 1 + rate for the balance), and
+   every sum below is kept scaled by d = 1 - b, with the powers of b as
+   their complements 1 - b^n. Then a flow of amount a repeated n times
+   turns the scaled value S of what lies beyond it into
+   S + (a - S) (1 - b^n), and the complements keep their 12 digits where b
+   is near 1: b rounded to 12 digits and raised to the power n would be off
+   by n units in the 12th digit. */
+#define REPEAT_BITS 7        /* CASH_FLOW_REPEAT_MAX < 2^7 */
+#define REMEMBERED_REPEATS 8  /* complements kept for reuse, the oldest replaced */
+
 typedef struct {
-    uint8_t n;              /* 0 until computed */
-    decimal complement;     /* 1 - b^n */
-    decimal sum;
-} Series;
+    decimal doubled[REPEAT_BITS];                /* 1 - b^(2^k) */
+    decimal complement[REMEMBERED_REPEATS];      /* 1 - b^n for n = repeat[m] */
+    uint8_t repeat[REMEMBERED_REPEATS];          /* 0 for an empty entry */
+    uint8_t oldest;
+} Powers;
 
-static void series_for(Series *s, const decimal *d, uint8_t n)
+/* 1 - b^2k = c (2 - c) for c = 1 - b^k, up to the largest repeat. */
+static void powers_start(Powers *p, const decimal *d, const CashFlows *flows)
 {
-    uint8_t bit = 64;   /* n is at most 99 */
-    decimal term, one;
+    uint8_t j, largest = 1, k;
+    decimal two, factor;
+    for (j = 0; j < flows->count; ++j)
+        if (flows->repeat[j] > largest)
+            largest = flows->repeat[j];
+    dec_from_int(&two, 2);
+    p->doubled[0] = *d;
+    for (k = 1; (1 << k) <= largest; ++k) {
+        dec_sub(&factor, &two, &p->doubled[k - 1]);
+        dec_mul(&p->doubled[k], &p->doubled[k - 1], &factor);
+    }
+    for (k = 0; k < REMEMBERED_REPEATS; ++k)
+        p->repeat[k] = 0;
+    p->oldest = 0;
+}
 
-    if (s->n == n)
-        return;
-    s->n = n;
+/* 1 - b^n from the binary digits of n, 1 - b^(j+k) = c_j + c_k (1 - c_j). */
+static const decimal *powers_complement(Powers *p, uint8_t n)
+{
+    uint8_t k = REPEAT_BITS - 1, m;
+    decimal factor, one, *complement;
+    for (m = 0; m < REMEMBERED_REPEATS; ++m)
+        if (p->repeat[m] == n)
+            return &p->complement[m];
+    m = p->oldest;
+    p->oldest = (uint8_t)((m + 1) % REMEMBERED_REPEATS);
+    p->repeat[m] = n;
+    complement = &p->complement[m];
+
+    while (!(n & (1 << k)))
+        --k;
+    *complement = p->doubled[k];
     dec_from_int(&one, 1);
-    if (dec_is_zero(d)) {
-        dec_zero(&s->complement);
-        dec_from_int(&s->sum, n);
-        return;
+    while (k-- > 0) {
+        if (!(n & (1 << k)))
+            continue;
+        dec_sub(&factor, &one, complement);
+        dec_mul(&factor, &factor, &p->doubled[k]);
+        dec_add(complement, complement, &factor);
     }
-    while (!(n & bit))
-        bit >>= 1;
-    s->complement = *d;
-    for (bit >>= 1; bit; bit >>= 1) {
-        dec_add(&term, &one, &one);
-        dec_sub(&term, &term, &s->complement);
-        dec_mul(&s->complement, &s->complement, &term);
-        if (n & bit) {
-            dec_sub(&term, &one, &s->complement);
-            dec_mul(&term, &term, d);
-            dec_add(&s->complement, &s->complement, &term);
-        }
-    }
-    dec_div(&s->sum, &s->complement, d);
+    return complement;
 }
 
-/* value b^n, as value - value (1 - b^n). */
-static void scale_by_power(decimal *value, const Series *s)
+/* S + (a - S) (1 - b^n) */
+static void add_scaled(decimal *scaled, const decimal *amount, const decimal *complement)
 {
-    decimal part;
-    dec_mul(&part, value, &s->complement);
-    dec_sub(value, value, &part);
+    decimal term;
+    dec_sub(&term, amount, scaled);
+    dec_mul(&term, &term, complement);
+    dec_add(scaled, scaled, &term);
 }
 
-/* Summed from the last flow back: the value, at the first period of flow
-   j, of flows j onwards is c_j (1 + v + ... + v^(n-1)) plus v^n times that
-   of the flows after it, with v = 1 / (1 + rate), whose complement is
-   rate / (1 + rate). */
+/* Summed from the last flow back, with b = 1 / (1 + rate) and
+   d = rate / (1 + rate): the value at the first period of flow j of flows
+   j onwards, V_j = a_j (1 + b + ... + b^(n-1)) + b^n V_{j+1}, scaled by d. */
 void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate)
 {
-    decimal complement, term;
-    Series series;
+    decimal d, scaled, term;
+    Powers powers;
     uint8_t j = flows->count;
 
     dec_from_int(&term, 1);
     dec_add(&term, &term, rate);
-    dec_div(&complement, rate, &term);
-    if (dec_status(&complement) != DEC_OK) {
-        *result = complement;
+    dec_div(&d, rate, &term);
+    dec_zero(result);
+    if (dec_status(&d) != DEC_OK) {
+        *result = d;
         return;
     }
-    series.n = 0;
-    dec_zero(result);
-    while (j-- > 0) {
-        series_for(&series, &complement, flows->repeat[j]);
-        scale_by_power(result, &series);
-        dec_mul(&term, &flows->amount[j], &series.sum);
-        dec_add(result, result, &term);
+    if (dec_is_zero(&d)) {
+        while (j-- > 0) {
+            dec_from_int(&term, flows->repeat[j]);
+            dec_mul(&term, &term, &flows->amount[j]);
+            dec_add(result, result, &term);
+        }
+        return;
     }
+    powers_start(&powers, &d, flows);
+    dec_zero(&scaled);
+    while (j-- > 0)
+        add_scaled(&scaled, &flows->amount[j], powers_complement(&powers, flows->repeat[j]));
+    dec_div(result, &scaled, &d);
 }
 
 static void npv_at(decimal *value, const decimal *rate, const void *flows)
@@ -135,26 +163,26 @@ static uint8_t sign_changes(const CashFlows *flows)
    by the rate each period, keeps one sign until the last flow settles it
    is the only rate of return (a pure investment or a pure loan). The
    balance moves monotonically across a flow's repeats, so it is enough to
-   look after the first and the last of them. */
+   look after the first and the last of them. The sweep's base is
+   1 + rate, d = -rate, and the scaled balance has a fixed sign against the
+   balance itself. At a rate of zero there is nothing to scale by: the
+   search found the rate zero itself, and it stands. */
 static uint8_t balance_keeps_its_sign(const CashFlows *flows, const decimal *rate)
 {
-    decimal complement, balance, after_first, term;
-    Series series;
+    decimal d, balance, after_first;
+    Powers powers;
     uint8_t j, seen = 0, negative = 0, last;
 
-    /* The base is 1 + rate, its complement -rate. */
-    dec_neg(&complement, rate);
-    series.n = 0;
+    dec_neg(&d, rate);
+    if (dec_is_zero(&d))
+        return 1;
+    powers_start(&powers, &d, flows);
     dec_zero(&balance);
     for (j = 0; j < flows->count; ++j) {
         last = j == flows->count - 1;
-        series_for(&series, &complement, flows->repeat[j]);
-        dec_mul(&after_first, &balance, rate);
-        dec_add(&after_first, &after_first, &balance);
-        dec_add(&after_first, &after_first, &flows->amount[j]);
-        scale_by_power(&balance, &series);
-        dec_mul(&term, &flows->amount[j], &series.sum);
-        dec_add(&balance, &balance, &term);
+        after_first = balance;
+        add_scaled(&after_first, &flows->amount[j], &d);
+        add_scaled(&balance, &flows->amount[j], powers_complement(&powers, flows->repeat[j]));
         /* The settled balance at the very end is zero, give or take rounding. */
         if (last && flows->repeat[j] == 1)
             break;
@@ -172,31 +200,37 @@ static uint8_t balance_keeps_its_sign(const CashFlows *flows, const decimal *rat
     return 1;
 }
 
-/* The start value, in a function of its own so that the estimate's sums
-   are off the stack while the solver runs. */
-static uint8_t estimate_rate(decimal *rate, const CashFlows *flows)
+/* The start, in a function of its own so that the estimate's sums are off
+   the stack while the solver runs. */
+static uint8_t estimate_rate(RateStart *start, const CashFlows *flows)
 {
     RateEstimate e;
-    decimal first, repeat;
+    decimal total, doubled_mean;
     uint8_t j;
     int16_t period = 0;
 
     rate_estimate_start(&e);
-    for (j = 0; j < flows->count; ++j) {
-        dec_from_int(&first, period);
-        dec_from_int(&repeat, flows->repeat[j]);
-        rate_estimate_add(&e, &flows->amount[j], &repeat, &first);
-        period += flows->repeat[j];
+    for (j = 0; j < flows->count; period += flows->repeat[j], ++j) {
+        if (dec_is_zero(&flows->amount[j]))
+            continue;
+        total = flows->amount[j];
+        if (flows->repeat[j] > 1) {
+            dec_from_int(&doubled_mean, flows->repeat[j]);
+            dec_mul(&total, &total, &doubled_mean);
+        }
+        dec_from_int(&doubled_mean, (int16_t)(2 * period + flows->repeat[j] - 1));
+        rate_estimate_add(&e, &total, &doubled_mean);
     }
-    return rate_estimate_result(&e, rate);
+    return rate_estimate_result(&e, start);
 }
 
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows)
 {
+    RateStart start;
     decimal found;
-    uint8_t status = estimate_rate(&found, flows);
+    uint8_t status = estimate_rate(&start, flows);
     if (status == DEC_OK)
-        status = rate_solve(&found, npv_at, flows);
+        status = rate_solve(&found, &start, npv_at, flows);
     /* One sign change makes the rate unique; with more, the flows may
        have several rates of return. */
     if (status == DEC_OK && sign_changes(flows) > 1 && !balance_keeps_its_sign(flows, &found))

@@ -2,10 +2,12 @@
    the rate I/YR of the time value of money and the IRR of cash flows.
 
    A rate is a fraction per period (0.01 for 1 %), always above -1. The
-   solver starts from an estimate made from the amounts themselves, then
-   takes secant steps, falling back on bisection once the root is bracketed.
-   It stops after a bounded number of steps: a rate is either found to about
-   11 significant digits (or as well as the 12-digit evaluation of the
+   solver starts from an estimate made from the amounts themselves, takes a
+   first step with the slope the estimate predicts, then secant steps
+   corrected for curvature, kept inside the bracket once the function has
+   changed sign. It stops after a
+   bounded number of evaluations: a rate is either found to about 12
+   significant digits (or as well as the 12-digit evaluation of the
    function allows) or reported missing. */
 #ifndef CALCULATOR_RATE_SOLVER_H
 #define CALCULATOR_RATE_SOLVER_H
@@ -19,29 +21,37 @@
 typedef void (*BusyIndicator)(uint8_t busy);
 void rate_solver_set_busy_indicator(BusyIndicator indicator);
 
-/* The value of the amounts at `rate`, zero where they balance; an error
-   result where the function is not defined there (an overflow, say). */
+/* The value of the amounts at `rate`, zero where they balance: the sum of
+   every amount discounted to period 0 (an error result where it is not
+   defined, an overflow say). */
 typedef void (*RateFunction)(decimal *value, const decimal *rate, const void *context);
 
-/* The start value. Amounts are added in groups: `amount` repeated `count`
-   times, the first at period `first`. Each side, received (positive) and
-   paid (negative), is summed with its mean time; the rate that discounts
-   both sides, each as one sum at its mean time, to the same value is the
-   estimate (it is exact for two amounts). */
+/* The estimate. Each side, received (positive) and paid (negative), is
+   summed with the mean period of its amounts; with 1 + rate = e^r, the
+   estimate is the rate at which both sides, each as one sum at its mean
+   period, have the same present value. It is exact for two amounts. */
 typedef struct {
-    decimal received, received_moment; /* sum of amounts, and of amount times period */
+    decimal received, received_moment; /* sum, and sum of amount times twice its period */
     decimal paid, paid_moment;         /* the same for the amounts paid, as positive values */
 } RateEstimate;
 
 void rate_estimate_start(RateEstimate *e);
-void rate_estimate_add(RateEstimate *e, const decimal *amount, const decimal *count,
-                       const decimal *first);
-/* DEC_OK and the estimate, or DEC_INVALID when nothing is received or
-   nothing is paid: then no rate balances the amounts. */
-uint8_t rate_estimate_result(const RateEstimate *e, decimal *rate);
+/* A group of amounts of one sign: their sum, and twice their mean period
+   (twice, so that it is a whole number for whole periods). */
+void rate_estimate_add(RateEstimate *e, const decimal *total, const decimal *doubled_mean);
 
-/* Solves f(rate) = 0 from the start value in *rate. DEC_OK and the rate in
-   *rate, or DEC_INVALID (and *rate unchanged) when no root was found. */
-uint8_t rate_solve(decimal *rate, RateFunction f, const void *context);
+/* Where the search starts: the estimate, and the slope of the function
+   there as the estimate's model has it (zero when it has none). */
+typedef struct {
+    decimal rate, slope;
+} RateStart;
+
+/* DEC_OK and the start, or DEC_INVALID when nothing is received or nothing
+   is paid: then no rate balances the amounts. */
+uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start);
+
+/* Solves f(rate) = 0 from the start. DEC_OK and the rate, or DEC_INVALID
+   (and *rate untouched) when no root was found. */
+uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const void *context);
 
 #endif

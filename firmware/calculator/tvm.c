@@ -152,31 +152,33 @@ static void solve_periods(decimal *result, const TvmRegisters *t, const decimal 
     dec_neg(result, result);
 }
 
-/* The start value, in a function of its own so that the estimate's sums
-   are off the stack while the solver runs. */
-static uint8_t estimate_rate(decimal *rate, const TvmRegisters *t)
+/* The start, in a function of its own so that the estimate's sums are off
+   the stack while the solver runs: PV at period 0, the N payments at
+   periods 1 to N (0 to N - 1 in BEGIN mode), FV at period N. */
+static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t)
 {
     RateEstimate e;
-    decimal one, first;
+    decimal total, doubled_mean, one;
     rate_estimate_start(&e);
-    dec_from_int(&one, 1);
-    dec_zero(&first);
-    rate_estimate_add(&e, &t->value[TVM_PV], &one, &first);
-    if (!t->begin)
-        first = one;
-    rate_estimate_add(&e, &t->value[TVM_PMT], &t->value[TVM_N], &first);
-    rate_estimate_add(&e, &t->value[TVM_FV], &one, &t->value[TVM_N]);
-    return rate_estimate_result(&e, rate);
+    dec_zero(&doubled_mean);
+    rate_estimate_add(&e, &t->value[TVM_PV], &doubled_mean);
+    dec_mul(&total, &t->value[TVM_PMT], &t->value[TVM_N]);
+    dec_from_int(&one, t->begin ? -1 : 1);
+    dec_add(&doubled_mean, &t->value[TVM_N], &one);
+    rate_estimate_add(&e, &total, &doubled_mean);
+    dec_add(&doubled_mean, &t->value[TVM_N], &t->value[TVM_N]);
+    rate_estimate_add(&e, &t->value[TVM_FV], &doubled_mean);
+    return rate_estimate_result(&e, start);
 }
 
 static void solve_rate(decimal *result, const TvmRegisters *t)
 {
-    decimal rate;
-    uint8_t status = estimate_rate(&rate, t);
+    RateStart start;
+    uint8_t status = estimate_rate(&start, t);
     if (status == DEC_OK)
-        status = rate_solve(&rate, balance, t);
+        status = rate_solve(result, &start, balance, t);
     if (status == DEC_OK)
-        tvm_annual_rate(result, t, &rate);
+        tvm_annual_rate(result, t, result);
     else
         dec_make_error(result, status);
 }
