@@ -215,10 +215,6 @@ def random_number(rng, low=EXPONENT_MIN, high=EXPONENT_MAX, signed=True, digits=
     return number(mantissa, exponent, signed and rng.random() < 0.5)
 
 
-def short_number(rng, low=-6, high=6, signed=True):
-    return random_number(rng, low, high, signed, rng.randint(1, 4))
-
-
 def parse(*texts):
     return [Decimal(t) for t in texts]
 
