@@ -63,7 +63,7 @@ void dec_from_digits(decimal *result, const uint8_t *digits, uint8_t count, int1
         exponent = ENTRY_EXPONENT_LIMIT;
     if (exponent < -ENTRY_EXPONENT_LIMIT)
         exponent = -ENTRY_EXPONENT_LIMIT;
-    wide_from_digits(&w, digits, count, exponent + count - 1, negative);
+    wide_from_digits(&w, digits, count, (int16_t)(exponent + count - 1), negative);
     wide_to_decimal(result, &w);
 }
 
@@ -160,13 +160,13 @@ void dec_sqrt(decimal *result, const decimal *a)
         s[k + 1] = 0;
         s[k + 2] = 5;
     }
-    wide_from_digits(&root, s, ROUNDING_DIGITS, (a->exponent - odd) / 2, 0);
+    wide_from_digits(&root, s, ROUNDING_DIGITS, (int16_t)((a->exponent - odd) / 2), 0);
     wide_to_decimal(result, &root);
 }
 
 void dec_round(decimal *result, const decimal *a, int8_t decimals)
 {
-    int16_t kept = a->exponent + decimals + 1;
+    int kept = a->exponent + decimals + 1;
     wide w;
     if (dec_take_error(result, a, 0))
         return;
@@ -185,7 +185,7 @@ void dec_round(decimal *result, const decimal *a, int8_t decimals)
 
 void dec_int_part(decimal *result, const decimal *a)
 {
-    int16_t kept = a->exponent + 1;
+    int kept = a->exponent + 1;
     if (dec_take_error(result, a, 0))
         return;
     if (kept <= 0) {
@@ -194,7 +194,7 @@ void dec_int_part(decimal *result, const decimal *a)
     }
     *result = *a;
     if (kept < DEC_DIGITS)
-        digits_clear(result->digit + kept, DEC_DIGITS - kept);
+        digits_clear(result->digit + kept, (uint8_t)(DEC_DIGITS - kept));
 }
 
 void dec_frac_part(decimal *result, const decimal *a)

@@ -10,7 +10,7 @@ uint8_t digits_add(uint8_t *r, const uint8_t *b, uint8_t n)
     r += n;
     b += n;
     while (n-- > 0) {
-        uint8_t sum = *--r + *--b + carry;
+        uint8_t sum = (uint8_t)(*--r + *--b + carry);
         carry = sum >= 10;
         *r = carry ? sum - 10 : sum;
     }
@@ -24,7 +24,7 @@ uint8_t digits_sub(uint8_t *r, const uint8_t *b, uint8_t n)
     b += n;
     while (n-- > 0) {
         /* Below zero the byte wraps to 246 or more. */
-        uint8_t difference = *--r - *--b - borrow;
+        uint8_t difference = (uint8_t)(*--r - *--b - borrow);
         borrow = difference >= 10;
         *r = borrow ? difference + 10 : difference;
     }
@@ -69,9 +69,9 @@ uint8_t digits_add_multiple(uint8_t *r, const uint8_t *b, uint8_t multiple, uint
     r += n;
     b += n;
     while (n-- > 0) {
-        uint8_t sum = *--r + *--b * multiple + carry;
+        uint8_t sum = (uint8_t)(*--r + *--b * multiple + carry);
         carry = sum / 10;
-        *r = sum - carry * 10;
+        *r = (uint8_t)(sum - carry * 10);
     }
     return carry;
 }

@@ -175,7 +175,7 @@ void wide_mul(wide *result, const wide *a, const wide *b)
     while (j-- > 0)
         if (b->digit[j] != 0)
             product[j] = digits_add_multiple(product + j + 1, a->digit, b->digit[j], a_length);
-    wide_from_digits(result, product, 2 * WIDE_DIGITS, a->exponent + b->exponent + 1,
+    wide_from_digits(result, product, 2 * WIDE_DIGITS, (int16_t)(a->exponent + b->exponent + 1),
                      a->negative != b->negative);
 }
 
@@ -220,7 +220,7 @@ uint8_t wide_trunc(const wide *a, int16_t *value, uint8_t *fraction)
     for (i = 0; i <= a->exponent; ++i) {
         if (magnitude > INT16_MAX / 10)
             return 0;
-        magnitude = magnitude * 10 + a->digit[i];
+        magnitude = (uint16_t)(magnitude * 10 + a->digit[i]);
     }
     if (magnitude > INT16_MAX)
         return 0;
