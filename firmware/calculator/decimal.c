@@ -206,21 +206,19 @@ void dec_frac_part(decimal *result, const decimal *a)
 
 int8_t dec_compare(const decimal *a, const decimal *b)
 {
-    decimal difference;
-    decimal x = *a;
-    decimal y = *b;
-    if (x.status != DEC_OK)
-        dec_zero(&x);
-    if (y.status != DEC_OK)
-        dec_zero(&y);
-    dec_sub(&difference, &x, &y);
-    /* Exact even where the rounded difference would overflow: both signs
-       decide, and equal signs never overflow. */
-    if (difference.status != DEC_OK)
-        return x.negative ? -1 : 1;
-    if (dec_is_zero(&difference))
+    /* The difference of working numbers is exact, where a decimal one
+       would round differences below 1E-99 to zero. */
+    wide x, y;
+    wide_from_int(&x, 0);
+    wide_from_int(&y, 0);
+    if (a->status == DEC_OK)
+        wide_from_decimal(&x, a);
+    if (b->status == DEC_OK)
+        wide_from_decimal(&y, b);
+    wide_sub(&x, &x, &y);
+    if (wide_is_zero(&x))
         return 0;
-    return difference.negative ? -1 : 1;
+    return x.negative ? -1 : 1;
 }
 
 uint8_t dec_is_zero(const decimal *a)

@@ -385,9 +385,12 @@ def build_cases(rng):
     for a in PART_EDGES + [random_number(rng, -3, 14) for _ in range(150)]:
         run("int", [a])
         run("frac", [a])
-    for a, b in list(zip(ADD_EDGES[::2], ADD_EDGES[1::2])) + random_pairs(rng, 100, True):
+    close_pairs = parse("1.00000000001E-99", "1E-99",  "-1E-99", "-1.00000000001E-99",  "9.99999999999E99", "9.99999999998E99")
+    for a, b in list(zip(ADD_EDGES[::2], ADD_EDGES[1::2])) + list(zip(close_pairs[::2], close_pairs[1::2])) \
+            + random_pairs(rng, 100, True):
         add("compare", [a, b], [compare(a, b)])
-        add("compare", [a, a], ["0"])
+        add("compare", [b, a], [compare(b, a)])
+        add("compare", [a, a], [compare(a, a)])
 
     for a in LN_EDGES + [random_number(rng, signed=False) for _ in range(300)]:
         run("ln", [a])
