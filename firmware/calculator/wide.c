@@ -27,11 +27,13 @@ void wide_from_digits(wide *result, const uint8_t *digits, uint8_t count, int16_
         set_zero(result);
         return;
     }
-    result->exponent = exponent - i;
+    result->exponent = (int16_t)(exponent - i);
     result->negative = negative;
-    digits_clear(result->digit, WIDE_DIGITS);
     count -= i;
-    digits_copy(result->digit, digits + i, count < WIDE_DIGITS ? count : WIDE_DIGITS);
+    if (count > WIDE_DIGITS)
+        count = WIDE_DIGITS;
+    digits_copy(result->digit, digits + i, count);
+    digits_clear(result->digit + count, (uint8_t)(WIDE_DIGITS - count));
 }
 
 void wide_from_decimal(wide *result, const decimal *a)
