@@ -191,7 +191,7 @@ static void exp_wide(wide *result, const wide *z)
     uint8_t rest[FIXED_DIGITS];
     uint8_t product[FIXED_DIGITS];
     uint8_t factor[FIXED_DIGITS];
-    wide r, ln10, a, leading;
+    wide r, ln10, a;
     int16_t n = 0;
     uint8_t fraction, i, k;
 
@@ -236,12 +236,13 @@ static void exp_wide(wide *result, const wide *z)
         digits_add_shifted(rest, factor + k, k, FIXED_DIGITS);
     }
     /* rest < 10^-11: e^rest = 1 + rest to within 10^-22, and rest times
-       the product's first REMAINDER_DIGITS digits is enough. */
+       the product's first REMAINDER_DIGITS digits is enough (ln10 holds
+       them: ln 10 is no longer needed). */
     wide_from_digits(&a, product, FIXED_DIGITS, 0, 0);
     wide_from_digits(&r, rest, FIXED_DIGITS, 0, 0);
-    leading = a;
-    wide_round(&leading, REMAINDER_DIGITS);
-    wide_mul(&r, &r, &leading);
+    ln10 = a;
+    wide_round(&ln10, REMAINDER_DIGITS);
+    wide_mul(&r, &r, &ln10);
     wide_add(result, &a, &r);
     result->exponent += n;
 }

@@ -7,6 +7,9 @@
 /* Decimal digits of an int16_t. */
 #define INT_DIGITS 5
 
+/* Digits kept of a product: the tens, 24 digits and two guard digits. */
+#define PRODUCT_DIGITS (WIDE_DIGITS + 3)
+
 /* Room for a carry digit in front of a sum of two aligned operands. */
 #define SUM_DIGITS (WIDE_DIGITS + 1)
 
@@ -164,8 +167,10 @@ void wide_sub(wide *result, const wide *a, const wide *b)
 void wide_mul(wide *result, const wide *a, const wide *b)
 {
     /* Schoolbook rows, one for each digit of b; the digit under a0 * b0 is
-       product[1], so product[0] takes the tens. */
-    uint8_t product[2 * WIDE_DIGITS];
+       product[1], so product[0] takes the tens. A row's digits past the end
+       of product are dropped, which costs less than a unit in its last
+       digit; products of decimals fit whole. */
+    uint8_t product[PRODUCT_DIGITS];
     uint8_t a_length = digits_length(a->digit, WIDE_DIGITS);
     uint8_t j = digits_length(b->digit, WIDE_DIGITS);
 
@@ -173,11 +178,15 @@ void wide_mul(wide *result, const wide *a, const wide *b)
         set_zero(result);
         return;
     }
-    digits_clear(product, 2 * WIDE_DIGITS);
-    while (j-- > 0)
+    digits_clear(product, PRODUCT_DIGITS);
+    while (j-- > 0) {
+        uint8_t row_length = a_length;
+        if (row_length > PRODUCT_DIGITS - 1 - j)
+            row_length = (uint8_t)(PRODUCT_DIGITS - 1 - j);
         if (b->digit[j] != 0)
-            product[j] = digits_add_multiple(product + j + 1, a->digit, b->digit[j], a_length);
-    wide_from_digits(result, product, 2 * WIDE_DIGITS, (int16_t)(a->exponent + b->exponent + 1),
+            product[j] = digits_add_multiple(product + j + 1, a->digit, b->digit[j], row_length);
+    }
+    wide_from_digits(result, product, PRODUCT_DIGITS, (int16_t)(a->exponent + b->exponent + 1),
                      a->negative != b->negative);
 }
 
