@@ -17,7 +17,7 @@
 
    Results are written through the first pointer and may be the same object
    as an operand. Use only these functions: the fields of the structure are
-   private to decimal.c and the transcendental functions. */
+   private to the arithmetic (decimal.c, wide.c, transcendental.c). */
 #ifndef CALCULATOR_DECIMAL_H
 #define CALCULATOR_DECIMAL_H
 
