@@ -33,6 +33,7 @@ static void clear_all(CalculatorState *s)
     for (i = 0; i < CALCULATOR_REGISTERS; ++i)
         dec_zero(&s->registers[i]);
     statistics_clear(&s->statistics);
+    finance_clear(&s->finance);
     s->shift = 0;
     s->awaiting = AWAIT_NOTHING;
     s->error = DEC_OK;
@@ -42,6 +43,7 @@ void calculator_init(CalculatorState *s)
 {
     s->decimals = 2;
     s->scientific = 0;
+    finance_init(&s->finance);
     clear_all(s);
 }
 
@@ -336,6 +338,7 @@ uint8_t calculator_press_key(CalculatorState *s, uint8_t key)
 {
     uint8_t awaited = s->awaiting;
     uint8_t shifted = s->shift;
+    finance_note_key(&s->finance, key);
     if (s->error != DEC_OK) {
         chain_clear(s);
         s->error = DEC_OK;

@@ -12,6 +12,7 @@
 #include <stdint.h>
 
 #include "decimal.h"
+#include "finance.h"
 #include "lcd_layout.h"
 #include "number_entry.h"
 #include "statistics.h"
@@ -48,6 +49,7 @@ typedef struct {
     decimal memory;
     decimal registers[CALCULATOR_REGISTERS];
     Statistics statistics;
+    FinanceState finance;
 
     uint8_t shift;             /* SHIFT pressed: the next key gives its shifted function */
     uint8_t awaiting;          /* enum AwaitedDigit */

@@ -43,7 +43,9 @@ uint8_t cash_flows_set_repeat(CashFlows *flows, const decimal *repeat)
    is near 1: b rounded to 12 digits and raised to the power n would be off
    by n units in the 12th digit. */
 #define REPEAT_BITS 7        /* CASH_FLOW_REPEAT_MAX < 2^7 */
-#define REMEMBERED_REPEATS 8  /* complements kept for reuse, the oldest replaced */
+/* Complements of repeats other than powers of two kept for reuse, the
+   oldest replaced: a few, as they take the stack while the solver runs. */
+#define REMEMBERED_REPEATS 4
 
 typedef struct {
     decimal doubled[REPEAT_BITS];                /* 1 - b^(2^k) */
@@ -76,6 +78,10 @@ static const decimal *powers_complement(Powers *p, uint8_t n)
 {
     uint8_t k = REPEAT_BITS - 1, m;
     decimal factor, one, *complement;
+    while (!(n & (1 << k)))
+        --k;
+    if (n == 1 << k)
+        return &p->doubled[k];
     for (m = 0; m < REMEMBERED_REPEATS; ++m)
         if (p->repeat[m] == n)
             return &p->complement[m];
@@ -84,8 +90,6 @@ static const decimal *powers_complement(Powers *p, uint8_t n)
     p->repeat[m] = n;
     complement = &p->complement[m];
 
-    while (!(n & (1 << k)))
-        --k;
     *complement = p->doubled[k];
     dec_from_int(&one, 1);
     while (k-- > 0) {
@@ -168,6 +172,8 @@ static uint8_t sign_changes(const CashFlows *flows)
    balance itself. At a rate of zero there is nothing to scale by: the
    search found the rate zero itself, and it stands. */
 static uint8_t balance_keeps_its_sign(const CashFlows *flows, const decimal *rate)
+    __attribute__((noinline));
+static uint8_t balance_keeps_its_sign(const CashFlows *flows, const decimal *rate)
 {
     decimal d, balance, after_first;
     Powers powers;
@@ -200,8 +206,9 @@ static uint8_t balance_keeps_its_sign(const CashFlows *flows, const decimal *rat
     return 1;
 }
 
-/* The start, in a function of its own so that the estimate's sums are off
-   the stack while the solver runs. */
+/* The start. The estimate's sums, like the powers of the check above, are
+   kept off the stack while the solver runs: neither function is inlined. */
+static uint8_t estimate_rate(RateStart *start, const CashFlows *flows) __attribute__((noinline));
 static uint8_t estimate_rate(RateStart *start, const CashFlows *flows)
 {
     RateEstimate e;

@@ -186,4 +186,5 @@ void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES])
         light(image, LCD_ERROR);
     if (statistics_held(&s->statistics))
         light(image, LCD_STAT);
+    finance_annunciators(&s->finance, image);
 }

@@ -26,19 +26,6 @@
 /* Steps below 1E-15 end the search at a rate of zero. */
 #define NEGLIGIBLE_EXPONENT (-15)
 
-static BusyIndicator busy_indicator;
-
-void rate_solver_set_busy_indicator(BusyIndicator indicator)
-{
-    busy_indicator = indicator;
-}
-
-static void show_busy(uint8_t busy)
-{
-    if (busy_indicator)
-        busy_indicator(busy);
-}
-
 /* digit * 10^exponent */
 static void constant(decimal *result, uint8_t digit, int8_t exponent)
 {
@@ -118,6 +105,10 @@ uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start)
     return DEC_OK;
 }
 
+/* The helpers below that hold decimals of their own are not inlined:
+   their locals would otherwise stay on the stack through every evaluation
+   of the function. */
+
 /* A rate and the function's value there. */
 typedef struct {
     decimal rate, value;
@@ -142,6 +133,7 @@ static uint8_t next_step_negligible(const decimal *step, const decimal *previous
            dec_exponent(rate) + dec_exponent(previous) - PREDICTED_DIGITS;
 }
 
+static uint8_t smaller_magnitude(const decimal *a, const decimal *b) __attribute__((noinline));
 static uint8_t smaller_magnitude(const decimal *a, const decimal *b)
 {
     decimal magnitude_a, magnitude_b;
@@ -172,6 +164,8 @@ typedef struct {
    does when there is no earlier point or the parabola turns the wrong way.
    An error when the line is flat. Notes a and the slope of a and b as the
    earlier point of the next step. */
+static void next_rate(decimal *result, const RatePoint *a, const RatePoint *b,
+                      EarlierSlope *earlier) __attribute__((noinline));
 static void next_rate(decimal *result, const RatePoint *a, const RatePoint *b,
                       EarlierSlope *earlier)
 {
@@ -206,6 +200,7 @@ static uint8_t strictly_between(const decimal *x, const decimal *a, const decima
 /* Before the root is bracketed, a step may at most halve or double
    1 + rate: the secant of a distant pair can point far off. Returns
    whether it cut the step short. */
+static uint8_t limit_unbracketed_step(decimal *rate, const decimal *last) __attribute__((noinline));
 static uint8_t limit_unbracketed_step(decimal *rate, const decimal *last)
 {
     decimal bound, one;
@@ -260,6 +255,8 @@ static uint8_t at_noise_level(const RatePoint *p, const EarlierSlope *earlier)
    slope, or where that step is negligible, the start moved by 1E-5 of
    itself (by 1E-6 from zero), for a secant that is nearly a tangent. */
 static void second_point(decimal *result, const RatePoint *start, const decimal *slope)
+    __attribute__((noinline));
+static void second_point(decimal *result, const RatePoint *start, const decimal *slope)
 {
     decimal step;
     if (!dec_is_zero(slope)) {
@@ -279,85 +276,83 @@ static void second_point(decimal *result, const RatePoint *start, const decimal 
     dec_add(result, &start->rate, &step);
 }
 
-/* The search itself: b is the latest (once bracketed, the best) point, a
-   the one before, c the last point on the other side of the root. */
-static uint8_t search(decimal *rate, const RateStart *start, RateFunction f, const void *context)
+/* b is the latest (once bracketed, the best) point, a the one before, c
+   the last point on the other side of the root. */
+uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const void *context)
 {
-    RatePoint a, b, c, s;
+    /* b is the latest (once bracketed, the best) point, a the one before,
+       c the last point on the other side of the root; each new point takes
+       the place of a, the least needed. */
+    RatePoint points[2], c;
+    RatePoint *a = &points[0], *b = &points[1], *newest;
     EarlierSlope earlier;
-    decimal step, previous, middle;
+    decimal step, other;
     uint8_t evaluations = 0, bracketed = 0, runaway = 0, bisected;
 
-    a.rate = start->rate;
-    dec_zero(&middle);
-    if (!evaluate(&a, &middle, f, context, &evaluations))
+    a->rate = start->rate;
+    dec_zero(&other);
+    if (!evaluate(a, &other, f, context, &evaluations))
         return DEC_INVALID;
-    b = a;
+    *b = *a;
     earlier.known = 0;
-    if (!dec_is_zero(&a.value)) {
-        second_point(&b.rate, &a, &start->slope);
-        if (!evaluate(&b, &a.rate, f, context, &evaluations))
+    if (!dec_is_zero(&a->value)) {
+        second_point(&b->rate, a, &start->slope);
+        if (!evaluate(b, &a->rate, f, context, &evaluations))
             return DEC_INVALID;
     }
 
     for (;;) {
-        if (dec_is_zero(&b.value)) {
-            *rate = b.rate;
+        if (dec_is_zero(&b->value)) {
+            *rate = b->rate;
             return DEC_OK;
         }
-        if (!bracketed && opposite_signs(&a.value, &b.value)) {
-            c = a;
+        if (!bracketed && opposite_signs(&a->value, &b->value)) {
+            c = *a;
             bracketed = 1;
         }
-        if (bracketed && smaller_magnitude(&c.value, &b.value)) {
-            a = b;
-            b = c;
-            c = a;
+        if (bracketed && smaller_magnitude(&c.value, &b->value)) {
+            *a = *b;
+            *b = c;
+            c = *a;
             earlier.known = 0;
         }
 
-        next_rate(&s.rate, &a, &b, &earlier);
+        /* The next rate, in `step` until a is done with. */
+        next_rate(&step, a, b, &earlier);
         bisected = 0;
         if (bracketed) {
-            midpoint(&middle, &b.rate, &c.rate);
-            if (dec_status(&s.rate) != DEC_OK || !strictly_between(&s.rate, &b.rate, &middle)) {
-                s.rate = middle;
+            midpoint(&other, &b->rate, &c.rate);
+            if (dec_status(&step) != DEC_OK || !strictly_between(&step, &b->rate, &other)) {
+                step = other;
                 bisected = 1;
             }
         } else {
-            if (dec_status(&s.rate) != DEC_OK)
+            if (dec_status(&step) != DEC_OK)
                 return DEC_INVALID;
-            runaway = limit_unbracketed_step(&s.rate, &b.rate) ? runaway + 1 : 0;
+            runaway = limit_unbracketed_step(&step, &b->rate) ? runaway + 1 : 0;
             if (runaway == RUNAWAY_STEPS)
                 return DEC_INVALID;
         }
-        dec_sub(&step, &s.rate, &b.rate);
-        dec_sub(&previous, &b.rate, &a.rate);
-        if (negligible(&step, &s.rate, CONVERGED_DIGITS) ||
-            (!bisected && next_step_negligible(&step, &previous, &s.rate))) {
-            *rate = s.rate;
+        dec_sub(&other, &b->rate, &a->rate);
+        a->rate = step;
+        dec_sub(&step, &a->rate, &b->rate);
+        if (negligible(&step, &a->rate, CONVERGED_DIGITS) ||
+            (!bisected && next_step_negligible(&step, &other, &a->rate))) {
+            *rate = a->rate;
             return DEC_OK;
         }
 
-        if (!evaluate(&s, &b.rate, f, context, &evaluations))
+        if (!evaluate(a, &b->rate, f, context, &evaluations))
             return DEC_INVALID;
-        if (negligible(&step, &s.rate, NOISE_DIGITS) && !smaller_magnitude(&s.value, &b.value) &&
-            at_noise_level(&b, &earlier)) {
-            *rate = b.rate;
+        if (negligible(&step, &a->rate, NOISE_DIGITS) && !smaller_magnitude(&a->value, &b->value) &&
+            at_noise_level(b, &earlier)) {
+            *rate = b->rate;
             return DEC_OK;
         }
+        newest = a;
         a = b;
-        if (bracketed && !opposite_signs(&s.value, &c.value))
-            c = a;
-        b = s;
+        b = newest;
+        if (bracketed && !opposite_signs(&b->value, &c.value))
+            c = *a;
     }
-}
-
-uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const void *context)
-{
-    uint8_t status;
-    show_busy(1);
-    status = search(rate, start, f, context);
-    show_busy(0);
-    return status;
 }

@@ -16,11 +16,6 @@
 
 #include "decimal.h"
 
-/* Called with 1 when an iterative solution starts and with 0 when it ends,
-   so that the board support can light BUSY while the keyboard waits. */
-typedef void (*BusyIndicator)(uint8_t busy);
-void rate_solver_set_busy_indicator(BusyIndicator indicator);
-
 /* The value of the amounts at `rate`, zero where they balance: the sum of
    every amount discounted to period 0 (an error result where it is not
    defined, an overflow say). */
@@ -51,7 +46,8 @@ typedef struct {
 uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start);
 
 /* Solves f(rate) = 0 from the start. DEC_OK and the rate, or DEC_INVALID
-   (and *rate untouched) when no root was found. */
+   (and *rate untouched) when no root was found. `rate` may be the start's
+   own rate. */
 uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const void *context);
 
 #endif

@@ -75,9 +75,10 @@ static void apply_payment_timing(decimal *value, const TvmRegisters *t, const de
 static void present_value_factors(PresentValueFactors *f, const TvmRegisters *t,
                                   const decimal *rate)
 {
-    decimal minus_n, one;
-    dec_neg(&minus_n, &t->value[TVM_N]);
-    dec_compound_m1(&f->future, rate, &minus_n);
+    decimal one;
+    /* -N waits in `payment`, which is computed after it. */
+    dec_neg(&f->payment, &t->value[TVM_N]);
+    dec_compound_m1(&f->future, rate, &f->payment);
     if (dec_is_zero(rate)) {
         f->payment = t->value[TVM_N];
     } else {
@@ -152,9 +153,10 @@ static void solve_periods(decimal *result, const TvmRegisters *t, const decimal 
     dec_neg(result, result);
 }
 
-/* The start, in a function of its own so that the estimate's sums are off
-   the stack while the solver runs: PV at period 0, the N payments at
-   periods 1 to N (0 to N - 1 in BEGIN mode), FV at period N. */
+/* The start: PV at period 0, the N payments at periods 1 to N (0 to N - 1
+   in BEGIN mode), FV at period N. Not inlined, so that the estimate's sums
+   are off the stack while the solver runs. */
+static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t) __attribute__((noinline));
 static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t)
 {
     RateEstimate e;
@@ -171,33 +173,41 @@ static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t)
     return rate_estimate_result(&e, start);
 }
 
-static void solve_rate(decimal *result, const TvmRegisters *t)
+/* I/YR, searched for from the estimate; the start's rate becomes the
+   result, so that the search has the stack to itself. */
+static uint8_t solve_rate(TvmRegisters *t)
 {
     RateStart start;
     uint8_t status = estimate_rate(&start, t);
     if (status == DEC_OK)
-        status = rate_solve(result, &start, balance, t);
-    if (status == DEC_OK)
-        tvm_annual_rate(result, t, result);
+        status = rate_solve(&start.rate, &start, balance, t);
+    if (status != DEC_OK)
+        return status;
+    tvm_annual_rate(&start.rate, t, &start.rate);
+    if (dec_status(&start.rate) == DEC_OK)
+        t->value[TVM_I_YR] = start.rate;
+    return dec_status(&start.rate);
+}
+
+/* N, PV, PMT or FV. Not inlined, so that its locals are off the stack
+   while the search for I/YR runs. */
+static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg) __attribute__((noinline));
+static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg)
+{
+    decimal rate, result;
+    tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
+    if (reg == TVM_N)
+        solve_periods(&result, t, &rate);
     else
-        dec_make_error(result, status);
+        solve_amount(&result, t, &rate, reg);
+    if (dec_status(&result) == DEC_OK)
+        t->value[reg] = result;
+    return dec_status(&result);
 }
 
 uint8_t tvm_solve(TvmRegisters *t, uint8_t reg)
 {
-    decimal result, rate;
-    if (reg == TVM_I_YR) {
-        solve_rate(&result, t);
-    } else {
-        tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
-        if (reg == TVM_N)
-            solve_periods(&result, t, &rate);
-        else
-            solve_amount(&result, t, &rate, reg);
-    }
-    if (dec_status(&result) == DEC_OK)
-        t->value[reg] = result;
-    return dec_status(&result);
+    return reg == TVM_I_YR ? solve_rate(t) : solve_closed_form(t, reg);
 }
 
 void tvm_effective_rate(decimal *result, const TvmRegisters *t, const decimal *nominal)

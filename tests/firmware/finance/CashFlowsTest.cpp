@@ -1,15 +1,11 @@
 // The list of cash flows beyond the reference table: its capacity, the range
-// of Nj, what a refused entry or a failed IRR leaves, and BUSY around the
-// search for the IRR.
+// of Nj, and what a refused entry or a failed IRR leaves.
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "DecimalText.h"
 
 extern "C" {
 #include "cash_flows.h"
-#include "rate_solver.h"
 }
 
 namespace {
@@ -75,18 +71,13 @@ TEST_F(CashFlowsTest, NpvAtMinusOneHundredPercentIsAnError) {
     EXPECT_NE(dec_status(&result), DEC_OK);
 }
 
-std::vector<int> busyChanges;
-
-TEST_F(CashFlowsTest, IrrLightsBusyAndKeepsTheRateWhenItFails) {
-    rate_solver_set_busy_indicator([](std::uint8_t busy) { busyChanges.push_back(busy); });
+TEST_F(CashFlowsTest, AFailedIrrKeepsTheRate) {
     decimal rate = number("7");
     ASSERT_EQ(add("-100"), DEC_OK);
     ASSERT_EQ(add("230"), DEC_OK);
     ASSERT_EQ(add("-132"), DEC_OK);
     EXPECT_EQ(cash_flows_irr(&rate, &flows), DEC_INVALID) << "10 % and 20 % both balance the flows";
     EXPECT_EQ(text(rate), text(number("7")));
-    EXPECT_EQ(busyChanges, (std::vector<int>{1, 0}));
-    rate_solver_set_busy_indicator(nullptr);
 }
 
 }  // namespace

@@ -5,45 +5,14 @@
 // gives an error.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
-#include <fstream>
-#include <ostream>
 #include <string>
-#include <vector>
 
+#include "FinanceTable.h"
 #include "decimal_case.h"
 #include "finance_case.h"
 
 namespace {
-
-struct ReferenceCase {
-    int line;
-    std::string text;      // the case, up to the " : "
-    std::string expected;  // a number, or "error"
-};
-
-std::vector<ReferenceCase> readTable() {
-    std::vector<ReferenceCase> cases;
-    std::ifstream file(FINANCE_CASES_FILE);
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        const std::size_t colon = line.find(" : ");
-        if (line.empty() || line[0] == '#' || colon == std::string::npos) continue;
-        cases.push_back({number, line.substr(0, colon), line.substr(colon + 3)});
-    }
-    return cases;
-}
-
-void PrintTo(const ReferenceCase& entry, std::ostream* os) { *os << "line " << entry.line << ": " << entry.text; }
-
-// "tvm mortgage-payment ..." is named tvm_mortgage_payment.
-std::string caseName(const ::testing::TestParamInfo<ReferenceCase>& info) {
-    std::string name = info.param.text.substr(0, info.param.text.find(' ', info.param.text.find(' ') + 1));
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
 
 // One unit in the 10th significant digit of the expected value.
 double tenthDigitUnit(double expected) {
@@ -51,24 +20,29 @@ double tenthDigitUnit(double expected) {
     return std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - 9);
 }
 
-class FinanceReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
+class FinanceReferenceTest : public ::testing::TestWithParam<FinanceTableCase> {};
 
 TEST_P(FinanceReferenceTest, AgreesToTenDigits) {
-    const ReferenceCase& entry = GetParam();
+    const FinanceTableCase& entry = GetParam();
+    FinanceCase c;
+    ASSERT_TRUE(finance_case_read(entry.text.c_str(), &c)) << "line " << entry.line << " cannot be read";
     decimal result;
-    ASSERT_TRUE(finance_case_run(entry.text.c_str(), &result)) << "line " << entry.line << " cannot be read";
+    finance_case_solve(&c, &result);
     char text[24];
     decimal_case_format(&result, text);
     if (entry.expected == "error") {
-        EXPECT_NE(dec_status(&result), DEC_OK) << "line " << entry.line << " gives " << text;
+        EXPECT_NE(dec_status(&result), DEC_OK) << "gives " << text;
         return;
     }
-    ASSERT_EQ(dec_status(&result), DEC_OK) << "line " << entry.line << " gives " << text;
+    ASSERT_EQ(dec_status(&result), DEC_OK) << "gives " << text;
     const double expected = std::stod(entry.expected);
     EXPECT_NEAR(std::stod(text), expected, tenthDigitUnit(expected))
-        << "line " << entry.line << ": " << entry.text << " gives " << text << ", expected " << entry.expected;
+        << "gives " << text << ", expected " << entry.expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FinanceReferenceTest, ::testing::ValuesIn(readTable()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, FinanceReferenceTest, ::testing::ValuesIn(readFinanceTable(FINANCE_CASES_FILE)),
+                         [](const ::testing::TestParamInfo<FinanceTableCase>& info) {
+                             return financeCaseName(info.param);
+                         });
 
 }  // namespace

@@ -1,29 +1,19 @@
 // The time-value-of-money registers beyond the reference table: what power-on
 // and CLR TVM leave, P/YR's range, failed solutions that change nothing, and
-// BUSY around the iterative search for I/YR.
+// rates beyond the number range.
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "DecimalText.h"
 
 extern "C" {
-#include "rate_solver.h"
 #include "tvm.h"
 }
 
 namespace {
 
-std::vector<int> busyChanges;
-
 class TvmTest : public ::testing::Test {
 protected:
-    TvmTest() {
-        tvm_init(&t);
-        busyChanges.clear();
-        rate_solver_set_busy_indicator([](std::uint8_t busy) { busyChanges.push_back(busy); });
-    }
-    ~TvmTest() override { rate_solver_set_busy_indicator(nullptr); }
+    TvmTest() { tvm_init(&t); }
 
     std::uint8_t setPeriodsPerYear(const char* periods) {
         const decimal value = number(periods);
@@ -74,22 +64,6 @@ TEST_F(TvmTest, AFailedSolutionKeepsTheRegister) {
     set("10", "3", "1000", "100", "0");
     EXPECT_NE(tvm_solve(&t, TVM_I_YR), DEC_OK);
     EXPECT_EQ(text(t.value[TVM_I_YR]), text(number("3")));
-}
-
-TEST_F(TvmTest, BusyIsLitWhileTheRateIsSearchedFor) {
-    set("360", "0", "200000", "-1264.14", "0");
-    ASSERT_EQ(tvm_solve(&t, TVM_I_YR), DEC_OK);
-    EXPECT_EQ(busyChanges, (std::vector<int>{1, 0}));
-
-    busyChanges.clear();
-    ASSERT_EQ(tvm_solve(&t, TVM_PMT), DEC_OK);
-    EXPECT_TRUE(busyChanges.empty()) << "PMT is found in closed form";
-
-    // A loan whose payments never repay it: searched for in vain, BUSY off again.
-    busyChanges.clear();
-    set("10", "0", "1000", "-10", "1000");
-    EXPECT_NE(tvm_solve(&t, TVM_I_YR), DEC_OK);
-    EXPECT_EQ(busyChanges, (std::vector<int>{1, 0}));
 }
 
 TEST_F(TvmTest, RatesBeyondTheNumberRangeEndInAnError) {

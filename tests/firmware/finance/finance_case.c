@@ -1,9 +1,7 @@
 /* Reads and runs the cases of the financial reference table. */
 #include "finance_case.h"
 
-#include "cash_flows.h"
 #include "decimal_case.h"
-#include "tvm.h"
 
 /* The field after the one at text; fields are separated by spaces. */
 static const char *next_field(const char *text)
@@ -35,108 +33,105 @@ static const char *read_periods_per_year(const char *text, TvmRegisters *t)
 }
 
 /* "<end|begin> <P/YR> <N> <I/YR> <PV> <PMT> <FV>", one of the five "?". */
-static uint8_t run_tvm(const char *text, decimal *result)
+static uint8_t read_tvm(const char *text, FinanceCase *c)
 {
-    TvmRegisters t;
     uint8_t begin = field_is(text, "begin");
-    uint8_t reg, unknown = TVM_REGISTERS, status;
-    text = read_periods_per_year(next_field(text), &t);
+    uint8_t reg;
+    text = read_periods_per_year(next_field(text), &c->tvm);
     if (!text)
         return 0;
-    t.begin = begin;
+    c->tvm.begin = begin;
+    c->unknown = TVM_REGISTERS;
     for (reg = 0; reg < TVM_REGISTERS; ++reg, text = next_field(text)) {
         if (*text == '?')
-            unknown = reg;
-        else if (!decimal_case_read(text, &t.value[reg]))
+            c->unknown = reg;
+        else if (!decimal_case_read(text, &c->tvm.value[reg]))
             return 0;
     }
-    if (unknown == TVM_REGISTERS)
-        return 0;
-    status = tvm_solve(&t, unknown);
-    if (status == DEC_OK)
-        *result = t.value[unknown];
-    else
-        dec_make_error(result, status);
-    return 1;
+    return c->unknown != TVM_REGISTERS;
 }
 
-/* "<P/YR> <nominal rate>" */
-static uint8_t run_eff(const char *text, decimal *result)
-{
-    TvmRegisters t;
-    decimal nominal;
-    text = read_periods_per_year(text, &t);
-    if (!text || !decimal_case_read(text, &nominal))
-        return 0;
-    tvm_effective_rate(result, &t, &nominal);
-    return 1;
-}
-
-/* Flows up to the ':', "amount" or "amount*Nj"; the status of the first
-   that the calculator refuses. */
-static uint8_t read_flows(const char *text, CashFlows *flows, uint8_t *status)
+/* Flows up to the ':', "amount" or "amount*Nj"; entry_status is the error
+   of the first that the calculator refuses. */
+static uint8_t read_flows(const char *text, FinanceCase *c)
 {
     decimal value;
-    const char *c;
-    cash_flows_clear(flows);
-    *status = DEC_OK;
+    const char *star;
+    cash_flows_clear(&c->flows);
+    c->entry_status = DEC_OK;
     for (; *text && *text != ':'; text = next_field(text)) {
         if (!decimal_case_read(text, &value))
             return 0;
-        if (*status == DEC_OK)
-            *status = cash_flows_add(flows, &value);
-        for (c = text; *c && *c != ' ' && *c != '*'; ++c)
+        if (c->entry_status == DEC_OK)
+            c->entry_status = cash_flows_add(&c->flows, &value);
+        for (star = text; *star && *star != ' ' && *star != '*'; ++star)
             ;
-        if (*c != '*')
+        if (*star != '*')
             continue;
-        if (!decimal_case_read(c + 1, &value))
+        if (!decimal_case_read(star + 1, &value))
             return 0;
-        if (*status == DEC_OK)
-            *status = cash_flows_set_repeat(flows, &value);
+        if (c->entry_status == DEC_OK)
+            c->entry_status = cash_flows_set_repeat(&c->flows, &value);
     }
     return 1;
 }
 
-/* "<P/YR> <I/YR> <flows>" or, for the IRR, "<P/YR> <flows>". */
-static uint8_t run_cash_flows(const char *text, uint8_t irr, decimal *result)
+/* "<kind> <name> ..." with, after the name, for tvm the fields of
+   read_tvm, for eff "<P/YR> <nominal rate>", for npv "<P/YR> <I/YR>
+   <flows>", for irr "<P/YR> <flows>". */
+uint8_t finance_case_read(const char *text, FinanceCase *c)
 {
-    TvmRegisters t;
-    CashFlows flows;
-    decimal rate;
-    uint8_t status;
-    text = read_periods_per_year(text, &t);
+    const char *parameters = next_field(next_field(text));
+    if (field_is(text, "tvm")) {
+        c->kind = FINANCE_CASE_TVM;
+        return read_tvm(parameters, c);
+    }
+    if (field_is(text, "eff"))
+        c->kind = FINANCE_CASE_EFF;
+    else if (field_is(text, "npv"))
+        c->kind = FINANCE_CASE_NPV;
+    else if (field_is(text, "irr"))
+        c->kind = FINANCE_CASE_IRR;
+    else
+        return 0;
+    text = read_periods_per_year(parameters, &c->tvm);
     if (!text)
         return 0;
-    if (!irr) {
-        if (!decimal_case_read(text, &t.value[TVM_I_YR]))
+    if (c->kind == FINANCE_CASE_EFF)
+        return decimal_case_read(text, &c->nominal);
+    if (c->kind == FINANCE_CASE_NPV) {
+        if (!decimal_case_read(text, &c->tvm.value[TVM_I_YR]))
             return 0;
         text = next_field(text);
     }
-    if (!read_flows(text, &flows, &status))
-        return 0;
-    if (status == DEC_OK && irr)
-        status = cash_flows_irr(&rate, &flows);
-    if (status != DEC_OK) {
-        dec_make_error(result, status);
-    } else if (irr) {
-        tvm_annual_rate(result, &t, &rate);
-    } else {
-        tvm_periodic_rate(&rate, &t, &t.value[TVM_I_YR]);
-        cash_flows_npv(result, &flows, &rate);
-    }
-    return 1;
+    return read_flows(text, c);
 }
 
-uint8_t finance_case_run(const char *text, decimal *result)
+void finance_case_solve(FinanceCase *c, decimal *result)
 {
-    const char *parameters = next_field(next_field(text));
-    if (field_is(text, "tvm"))
-        return run_tvm(parameters, result);
-    if (field_is(text, "eff"))
-        return run_eff(parameters, result);
-    if (field_is(text, "npv"))
-        return run_cash_flows(parameters, 0, result);
-    if (field_is(text, "irr"))
-        return run_cash_flows(parameters, 1, result);
-    return 0;
+    decimal rate;
+    uint8_t status = DEC_OK;
+    switch (c->kind) {
+    case FINANCE_CASE_TVM:
+        status = tvm_solve(&c->tvm, c->unknown);
+        *result = c->tvm.value[c->unknown];
+        break;
+    case FINANCE_CASE_EFF:
+        tvm_effective_rate(result, &c->tvm, &c->nominal);
+        break;
+    case FINANCE_CASE_NPV:
+        status = c->entry_status;
+        tvm_periodic_rate(&rate, &c->tvm, &c->tvm.value[TVM_I_YR]);
+        cash_flows_npv(result, &c->flows, &rate);
+        break;
+    case FINANCE_CASE_IRR:
+        status = c->entry_status;
+        if (status == DEC_OK)
+            status = cash_flows_irr(&rate, &c->flows);
+        if (status == DEC_OK)
+            tvm_annual_rate(result, &c->tvm, &rate);
+        break;
+    }
+    if (status != DEC_OK)
+        dec_make_error(result, status);
 }

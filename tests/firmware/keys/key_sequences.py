@@ -301,10 +301,6 @@ CASES = [
     ("7 Σ+ SHIFT *", "Error [ERROR STAT]"),
     ("2 Σ+ 4 Σ+ SHIFT -", "2.00"),
     ("2 Σ+ 4 Σ+ SHIFT - 6 Σ+ SHIFT /", "6.00 [STAT]"),
-    ("# The financial keys do nothing yet", None),
-    ("5 N", "5."),
-    ("5 N 3", "53."),
-    ("5 SHIFT N PV I/YR PMT FV NPV CFj Nj SHIFT NPV", "5."),
 ]
 
 

@@ -6,8 +6,8 @@ module, independently of the calculator's method: the time-value-of-money
 equation and the net present value are evaluated term by term, every rate
 (I/YR, IRR) is found by scanning 1 + rate over six decades for changes of
 sign and bisecting each one, and a rate exists only where exactly one
-change is found. Run it from anywhere; it rewrites finance_cases.txt beside
-itself.
+change is found. Run it from anywhere; it rewrites finance_cases.txt and
+financial_key_sequences.txt beside itself.
 
 finance_cases.txt, one case a line, fields separated by spaces:
 
@@ -21,6 +21,11 @@ or amount*Nj for an amount repeated Nj times; the first is CF0. The result
 is a number with 15 significant digits, or error when the calculator must
 show its error. The irr result is the annual rate in percent (periodic
 rate times P/YR times 100).
+
+financial_key_sequences.txt: key sequences that use the financial keys and
+the display each must give, in the headless runner's display format (keys
+as printed on the faceplate or typed, a tab, the display in FIX 2 with the
+annunciators lit), for the table reader of tests/firmware/keys.
 """
 
 import decimal
@@ -310,12 +315,123 @@ def irr_lines():
         yield f"irr {name} {per_year} {flow_text(parsed)} : {result}"
 
 
+# ------------------------------------------------------------ key sequences
+
+ANNUNCIATORS = "SHIFT BEGIN M STO RCL INPUT BUSY ERROR SCI N I/YR PV PMT FV P/YR CF NPV IRR STAT".split()
+CALCULATOR = decimal.Context(prec=12, rounding=decimal.ROUND_HALF_UP)
+
+
+def shown(value, *lit):
+    """The display of a value in FIX 2 (the calculator's 12-digit number
+    rounded to 2 decimals, commas between groups of three), or of an error,
+    with the annunciators in the display's order."""
+    if value == "error":
+        text, lit = "Error", lit + ("ERROR",)
+    else:
+        rounded = CALCULATOR.plus(value).quantize(Decimal("0.01"), rounding=decimal.ROUND_HALF_UP)
+        assert len(rounded.as_tuple().digits) <= 12, "needs more than the fixed form"
+        text = f"{rounded:,.2f}"
+    lit = sorted(set(lit), key=ANNUNCIATORS.index)
+    return text + (f" [{' '.join(lit)}]" if lit else "")
+
+
+def solved(unknown, begin, per_year, **registers):
+    values = {name: D(registers[key]) for name, key in
+              (("N", "n"), ("I/YR", "rate"), ("PV", "pv"), ("PMT", "pmt"), ("FV", "fv")) if key in registers}
+    try:
+        return tvm_solve(unknown, begin, D(per_year), values)
+    except NoSolution:
+        return "error"
+
+
+def irr_of(per_year, flows):
+    try:
+        return internal_rate(D(per_year), parse_flows(flows.split()))
+    except NoSolution:
+        return "error"
+
+
+PROJECT_KEYS = "10000 ± CFj 2000 CFj 5 Nj 3000 CFj 4000 CFj 2 Nj"
+PROJECT_FLOWS = "-10000 2000*5 3000 4000*2"
+MORTGAGE_KEYS = "360 N 6.5 I/YR 200000 PV 0 FV"
+
+
+def key_sequences():
+    payment = solved("PMT", False, 12, n=360, rate="6.5", pv=200000, fv=0)
+    yield "# A TVM key stores the number typed or computed and shows it with its annunciator", None
+    yield "5 PV", shown(D(5), "PV")
+    yield "2 * 3 = N", shown(D(6), "N")
+    yield "5 PV SHIFT", shown(D(5), "SHIFT", "PV")
+    yield "5 PV +", shown(D(5))
+    yield "5 PV 3", "3."
+    yield "# Right after another TVM key, or pressed again, it solves", None
+    yield MORTGAGE_KEYS + " PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " PMT PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " PMT 100000 PV PMT", shown(
+        solved("PMT", False, 12, n=360, rate="6.5", pv=100000, fv=0), "PMT")
+    yield "360 N 200000 PV 1264.14 ± PMT 0 FV I/YR", shown(
+        solved("I/YR", False, 12, n=360, pv=200000, pmt="-1264.14", fv=0), "I/YR")
+    yield "360 N 6.5 I/YR 1264.14 ± PMT 0 FV PV", shown(
+        solved("PV", False, 12, n=360, rate="6.5", pmt="-1264.14", fv=0), "PV")
+    yield "6.5 I/YR 200000 PV 1264.14 ± PMT 0 FV N", shown(
+        solved("N", False, 12, rate="6.5", pv=200000, pmt="-1264.14", fv=0), "N")
+    yield "60 N 6.5 I/YR 200000 PV 1264.14 ± PMT FV", shown(
+        solved("FV", False, 12, n=60, rate="6.5", pv=200000, pmt="-1264.14"), "FV")
+    yield "# The results are ordinary 12-digit values", None
+    yield MORTGAGE_KEYS + " PMT + 1264 × 1000000 =", shown(
+        CALCULATOR.multiply(CALCULATOR.add(CALCULATOR.plus(payment), 1264), 1000000))
+    yield "# P/YR, ×P/YR, EFF%, BEG/END, CLR TVM", None
+    yield "4 SHIFT I/YR", shown(D(4), "P/YR")
+    yield "0 SHIFT I/YR", shown("error")
+    yield "30 SHIFT N", shown(D(360), "N")
+    yield "12 SHIFT FV", shown(effective_rate(D(12), D(12)))
+    yield "4 SHIFT I/YR 8.5 SHIFT FV", shown(effective_rate(D(4), D("8.5")))
+    yield "SHIFT PV", shown(D(0), "BEGIN")
+    yield "SHIFT PV SHIFT PV", shown(D(0))
+    yield "SHIFT PV 36 N 7.9 I/YR 25000 PV 12000 ± FV PMT", shown(
+        solved("PMT", True, 12, n=36, rate="7.9", pv=25000, fv=-12000), "BEGIN", "PMT")
+    yield "SHIFT PV 36 N 25000 PV 450 ± PMT 12000 ± FV I/YR", shown(
+        solved("I/YR", True, 12, n=36, pv=25000, pmt=-450, fv=-12000), "BEGIN", "I/YR")
+    yield "SHIFT PV 120 N 4.25 I/YR 0 PV 200 ± PMT FV", shown(
+        solved("FV", True, 12, n=120, rate="4.25", pv=0, pmt=-200), "BEGIN", "FV")
+    yield "1000 PV 10 N 5 I/YR SHIFT PMT 1 N FV", shown(D(0), "FV")
+    yield "SHIFT PV 4 SHIFT I/YR SHIFT PMT 10 SHIFT N", shown(D(40), "BEGIN", "N")
+    yield "SHIFT PV 4 SHIFT I/YR 1000 PV SHIFT INPUT 10 N FV", shown(D(0), "BEGIN", "FV")
+    yield "# No solution: an error, found without hanging", None
+    yield "12 I/YR 100000 PV 500 ± PMT 0 FV N", shown("error")
+    yield "10 N 1000 PV 100 PMT 0 FV I/YR", shown("error")
+    yield "10 N 1000 PV 10 ± PMT 1000 FV I/YR", shown(
+        solved("I/YR", False, 12, n=10, pv=1000, pmt=-10, fv=1000))
+    yield "# Cash flows: CFj, Nj, NPV at I/YR / P/YR, IRR per year into I/YR, CLR CF", None
+    yield "5 CFj", shown(D(5), "CF")
+    yield "5 CFj 3 Nj", shown(D(3), "CF")
+    yield "5 CFj 100 Nj", shown("error")
+    yield "5 CFj 0 Nj", shown("error")
+    yield "3 Nj", shown("error")
+    yield " ".join(["1 CFj"] * 31), shown(D(1), "CF")
+    yield " ".join(["1 CFj"] * 32), shown("error")
+    yield PROJECT_KEYS + " 1 SHIFT I/YR 10 I/YR NPV", shown(
+        net_present_value(expanded(parse_flows(PROJECT_FLOWS.split())), D("0.1")), "NPV")
+    yield PROJECT_KEYS + " 1 SHIFT I/YR SHIFT NPV", shown(irr_of(1, PROJECT_FLOWS), "IRR")
+    yield PROJECT_KEYS + " 1 SHIFT I/YR SHIFT NPV NPV", shown(D(0), "NPV")
+    yield "25000 ± CFj 0 CFj 3 Nj 900 CFj 24 Nj 1200 CFj 36 Nj 5000 CFj SHIFT NPV", shown(
+        irr_of(12, "-25000 0*3 900*24 1200*36 5000"), "IRR")
+    yield "5 CFj SHIFT CFj NPV", shown(D(0), "NPV")
+    yield "100 CFj 200 CFj SHIFT NPV", shown("error")
+    yield "100 ± CFj 230 CFj 132 ± CFj SHIFT NPV", shown("error")
+
+
 def main():
     lines = [*tvm_lines(), *eff_lines(), *npv_lines(), *irr_lines()]
     with open(os.path.join(HERE, "finance_cases.txt"), "w") as table:
         table.write("# Written by make_finance_cases.py: edit that script and run it again.\n")
         for line in lines:
             table.write(line + "\n")
+    with open(os.path.join(HERE, "financial_key_sequences.txt"), "w") as table:
+        table.write("# Written by make_finance_cases.py: edit that script and run it again.\n"
+                    "# Keys are separated by spaces; each line is keys, a tab, the display.\n")
+        for keys, display in key_sequences():
+            table.write(keys + "\n" if display is None else f"{keys}\t{display}\n")
 
 
 if __name__ == "__main__":

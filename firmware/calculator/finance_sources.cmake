@@ -1,0 +1,8 @@
+# The financial functions' C files (time value of money, cash flows, the rate
+# solver): no hardware access, so the same files build for the H8/300 and for
+# the host (tests). The financial keys, financial_keys.c, go with the key
+# dispatcher.
+set(CALCULATOR_FINANCE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tvm.c
+  ${CMAKE_CURRENT_LIST_DIR}/cash_flows.c
+  ${CMAKE_CURRENT_LIST_DIR}/rate_solver.c)

@@ -1,0 +1,206 @@
+/* The financial keys: the five TVM registers with P/YR, ×P/YR, BEG/END,
+   CLR TVM and EFF%, and the cash flows with CFj, Nj, CLR CF, NPV and IRR.
+
+   A TVM key stores the value just typed or computed and shows it with the
+   register's annunciator; pressed again without a new entry, or right
+   after another TVM key, it solves for its register from the other four.
+   Every result is an ordinary value shown for further arithmetic. */
+#include "financial_keys.h"
+
+#include "finance.h"
+#include "keyboard_layout.h"
+
+static BusyIndicator busy_indicator;
+
+static const uint8_t tvm_keys[TVM_REGISTERS] = { KEY_N, KEY_I_YR, KEY_PV, KEY_PMT, KEY_FV };
+static const uint8_t tvm_annunciators[TVM_REGISTERS] = { LCD_N, LCD_I_YR, LCD_PV, LCD_PMT, LCD_FV };
+
+void finance_init(FinanceState *f)
+{
+    tvm_init(&f->tvm);
+    finance_clear(f);
+}
+
+void finance_clear(FinanceState *f)
+{
+    tvm_clear(&f->tvm);
+    cash_flows_clear(&f->flows);
+    f->shown = FINANCE_NOTHING_SHOWN;
+    f->before = FINANCE_NOTHING_SHOWN;
+}
+
+void finance_note_key(FinanceState *f, uint8_t key)
+{
+    if (key == KEY_SHIFT)
+        return;
+    f->before = f->shown;
+    f->shown = FINANCE_NOTHING_SHOWN;
+}
+
+void finance_set_busy_indicator(BusyIndicator indicator)
+{
+    busy_indicator = indicator;
+}
+
+static void show_busy(uint8_t busy)
+{
+    if (busy_indicator)
+        busy_indicator(busy);
+}
+
+static void light(uint8_t *image, uint8_t segment)
+{
+    image[segment >> 3] |= (uint8_t)(1 << (segment & 7));
+}
+
+void finance_annunciators(const FinanceState *f, uint8_t image[LCD_BYTES])
+{
+    if (f->tvm.begin)
+        light(image, LCD_BEGIN);
+    if (f->shown != FINANCE_NOTHING_SHOWN)
+        light(image, f->shown);
+}
+
+/* Shows the value with its annunciator, or the error `status`. */
+static void show(CalculatorState *s, uint8_t status, const decimal *value, uint8_t annunciator)
+{
+    decimal error;
+    if (status != DEC_OK) {
+        dec_make_error(&error, status);
+        value = &error;
+    }
+    calculator_show_result(s, value);
+    if (dec_status(value) == DEC_OK)
+        s->finance.shown = annunciator;
+}
+
+static uint8_t after_tvm_key(const FinanceState *f)
+{
+    uint8_t reg;
+    for (reg = 0; reg < TVM_REGISTERS; ++reg)
+        if (f->before == tvm_annunciators[reg])
+            return 1;
+    return 0;
+}
+
+/* I/YR is searched for, with BUSY lit; the others have a closed form. */
+static uint8_t solve(TvmRegisters *t, uint8_t reg)
+{
+    uint8_t status;
+    if (reg != TVM_I_YR)
+        return tvm_solve(t, reg);
+    show_busy(1);
+    status = tvm_solve(t, reg);
+    show_busy(0);
+    return status;
+}
+
+static void tvm_key(CalculatorState *s, uint8_t reg)
+{
+    TvmRegisters *t = &s->finance.tvm;
+    uint8_t typed = s->entry.active;
+    const decimal *x = calculator_take_value(s);
+    uint8_t status = DEC_OK;
+    if (!typed && after_tvm_key(&s->finance))
+        status = solve(t, reg);
+    else
+        t->value[reg] = *x;
+    show(s, status, &t->value[reg], tvm_annunciators[reg]);
+}
+
+/* NPV at the periodic rate I/YR / P/YR. */
+static void npv_key(CalculatorState *s)
+{
+    const TvmRegisters *t = &s->finance.tvm;
+    decimal rate, npv;
+    calculator_take_value(s);
+    tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
+    cash_flows_npv(&npv, &s->finance.flows, &rate);
+    show(s, DEC_OK, &npv, LCD_NPV);
+}
+
+/* IRR per year, periodic IRR times P/YR in percent; it becomes I/YR, at
+   which the flows' NPV is then zero. */
+static void irr_key(CalculatorState *s)
+{
+    TvmRegisters *t = &s->finance.tvm;
+    decimal rate;
+    uint8_t status;
+    calculator_take_value(s);
+    show_busy(1);
+    status = cash_flows_irr(&rate, &s->finance.flows);
+    show_busy(0);
+    if (status == DEC_OK) {
+        tvm_annual_rate(&rate, t, &rate);
+        status = dec_status(&rate);
+    }
+    if (status == DEC_OK)
+        t->value[TVM_I_YR] = rate;
+    show(s, status, &rate, LCD_IRR);
+}
+
+/* ×P/YR: the number of payments in that many years, into N. */
+static void times_periods_key(CalculatorState *s)
+{
+    TvmRegisters *t = &s->finance.tvm;
+    decimal n;
+    dec_mul(&n, calculator_take_value(s), &t->periods_per_year);
+    if (dec_status(&n) == DEC_OK)
+        t->value[TVM_N] = n;
+    show(s, dec_status(&n), &n, LCD_N);
+}
+
+static void shifted_key(CalculatorState *s, uint8_t key)
+{
+    FinanceState *f = &s->finance;
+    const decimal *x = calculator_take_value(s);
+    decimal result;
+    switch (key) {
+    case SHIFTED_TIMES_P_YR:
+        times_periods_key(s);
+        break;
+    case SHIFTED_P_YR:
+        show(s, tvm_set_periods_per_year(&f->tvm, x), x, LCD_P_YR);
+        break;
+    case SHIFTED_BEGIN_END:
+        f->tvm.begin = !f->tvm.begin;
+        break;
+    case SHIFTED_CLEAR_TVM:
+        tvm_clear(&f->tvm);
+        break;
+    case SHIFTED_EFFECTIVE_RATE:
+        tvm_effective_rate(&result, &f->tvm, x);
+        show(s, DEC_OK, &result, FINANCE_NOTHING_SHOWN);
+        break;
+    case SHIFTED_IRR:
+        irr_key(s);
+        break;
+    case SHIFTED_CLEAR_CASH_FLOWS:
+        cash_flows_clear(&f->flows);
+        break;
+    }
+}
+
+void financial_key(CalculatorState *s, uint8_t key, uint8_t shifted)
+{
+    CashFlows *flows = &s->finance.flows;
+    uint8_t reg;
+    if (shifted) {
+        shifted_key(s, key);
+        return;
+    }
+    for (reg = 0; reg < TVM_REGISTERS; ++reg)
+        if (key == tvm_keys[reg]) {
+            tvm_key(s, reg);
+            return;
+        }
+    if (key == KEY_NPV) {
+        npv_key(s);
+    } else if (key == KEY_CFJ) {
+        const decimal *amount = calculator_take_value(s);
+        show(s, cash_flows_add(flows, amount), amount, LCD_CF);
+    } else if (key == KEY_NJ) {
+        const decimal *repeat = calculator_take_value(s);
+        show(s, cash_flows_set_repeat(flows, repeat), repeat, LCD_CF);
+    }
+}
