@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,4 +27,11 @@ inline std::optional<std::uint16_t> romSymbolAddress(const std::string& listingP
             return static_cast<std::uint16_t>(std::stoul(address, nullptr, 16));
     }
     return std::nullopt;
+}
+
+// The same, for a symbol the ROM must have: throws std::runtime_error without it.
+inline std::uint16_t requiredRomSymbol(const std::string& listingPath, const std::string& name) {
+    const auto address = romSymbolAddress(listingPath, name);
+    if (!address) throw std::runtime_error("no " + name + " in " + listingPath);
+    return *address;
 }

@@ -1,39 +1,17 @@
 #include "KeyScriptRom.h"
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "core/Machine.h"
 #include "support/RomFiles.h"
+#include "support/RomMarks.h"
 
 namespace {
 
 // Far more than any script takes.
 constexpr std::uint64_t stateLimit = 500'000'000;
 constexpr std::size_t scriptCapacity = 128;  // key_script in key_script_rom.c
-
-// Notes the machine time whenever the program enters key_script_mark, and
-// the lowest stack pointer.
-class MarkTimes final : public InstructionObserver {
-public:
-    explicit MarkTimes(std::uint16_t mark) : mark(mark) {}
-    void beforeInstruction(Machine& machine) override {
-        if (machine.pc == mark) times.push_back(machine.machineTime + machine.sliceStates);
-        lowestStack = std::min(lowestStack, machine.wordRegister(7));
-    }
-    std::vector<std::uint64_t> times;
-    std::uint16_t lowestStack = 0xFFFF;
-
-private:
-    std::uint16_t mark;
-};
-
-std::uint16_t symbol(const std::string& symbolPath, const std::string& name) {
-    const auto address = romSymbolAddress(symbolPath, name);
-    if (!address) throw std::runtime_error("no " + name + " in " + symbolPath);
-    return *address;
-}
 
 std::uint8_t readByte(Machine& machine, std::uint16_t address) {
     std::uint8_t byte;
@@ -45,12 +23,12 @@ std::uint8_t readByte(Machine& machine, std::uint16_t address) {
 
 KeyScriptRom::KeyScriptRom(const std::string& romPath, const std::string& symbolPath)
     : image(readRomImage(romPath)),
-      script(symbol(symbolPath, "key_script")),
-      length(symbol(symbolPath, "key_script_length")),
-      waiting(symbol(symbolPath, "key_script_waiting")),
-      given(symbol(symbolPath, "key_script_given")),
-      displayImage(symbol(symbolPath, "key_script_image")),
-      mark(symbol(symbolPath, "key_script_mark")) {
+      script(requiredRomSymbol(symbolPath, "key_script")),
+      length(requiredRomSymbol(symbolPath, "key_script_length")),
+      waiting(requiredRomSymbol(symbolPath, "key_script_waiting")),
+      given(requiredRomSymbol(symbolPath, "key_script_given")),
+      displayImage(requiredRomSymbol(symbolPath, "key_script_image")),
+      mark(requiredRomSymbol(symbolPath, "key_script_mark")) {
     if (image.empty()) throw std::runtime_error("cannot read " + romPath);
 }
 
