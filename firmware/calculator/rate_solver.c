@@ -276,8 +276,6 @@ static void second_point(decimal *result, const RatePoint *start, const decimal 
     dec_add(result, &start->rate, &step);
 }
 
-/* b is the latest (once bracketed, the best) point, a the one before, c
-   the last point on the other side of the root. */
 uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const void *context)
 {
     /* b is the latest (once bracketed, the best) point, a the one before,
