@@ -1,8 +1,8 @@
 // States the calculator's decimal arithmetic takes on the emulated chip,
 // built at -Os as the firmware is. The ROM runs the cases meant to be slow
 // (decimal_speed_cases.h) and the random ones of the test sample once each;
-// an instruction observer notes machine time when the program counter
-// reaches case_start() and case_end(), around each operation alone.
+// machine time is noted whenever the program counter reaches mark(), which
+// the ROM calls right before and after each operation.
 //
 // One benchmark per operation: counters "slowest" (states of its slowest
 // case, which the label names) and "mean"; the goals are 800,000 states for
@@ -10,7 +10,6 @@
 // time for emulating the whole ROM once.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "decimal_sample.h"
 #include "decimal_speed_cases.h"
 #include "support/RomFiles.h"
+#include "support/RomMarks.h"
 
 namespace {
 
@@ -30,43 +30,25 @@ struct CaseStates {
     std::uint64_t states;
 };
 
-class CaseTimer final : public InstructionObserver {
-public:
-    CaseTimer(std::uint16_t start, std::uint16_t end) : start(start), end(end) {}
-
-    void beforeInstruction(Machine& machine) override {
-        const std::uint64_t now = machine.machineTime + machine.sliceStates;
-        if (machine.pc == start) begun = now;
-        if (machine.pc == end) states.push_back(now - begun);
-    }
-
-    std::vector<std::uint64_t> states;
-
-private:
-    std::uint16_t start;
-    std::uint16_t end;
-    std::uint64_t begun = 0;
-};
-
 // Runs the ROM to its end; the states of each case in the order it runs
 // them, or nothing when the ROM cannot be run.
 std::vector<CaseStates> runRom() {
     const std::vector<std::uint8_t> image = readRomImage(DECIMAL_SPEED_ROM);
-    const std::optional<std::uint16_t> start = romSymbolAddress(DECIMAL_SPEED_SYMBOLS, "case_start");
-    const std::optional<std::uint16_t> end = romSymbolAddress(DECIMAL_SPEED_SYMBOLS, "case_end");
+    const std::optional<std::uint16_t> mark = romSymbolAddress(DECIMAL_SPEED_SYMBOLS, "mark");
     auto machine = std::make_unique<Machine>();
-    if (image.empty() || !start || !end || !machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size())))
+    if (image.empty() || !mark || !machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size())))
         return {};
-    CaseTimer timer(*start, *end);
-    machine->instructionObserver = &timer;
+    MarkTimes marks(*mark);
+    machine->instructionObserver = &marks;
     machine->reset();
     while (!machine->powerDown.isHalted()) machine->runSlice();
 
     std::vector<std::string> texts(std::begin(speed_cases), std::end(speed_cases));
     texts.insert(texts.end(), std::begin(sample_cases), std::end(sample_cases));
-    if (timer.states.size() != texts.size()) return {};
+    if (marks.times.size() != 2 * texts.size()) return {};
     std::vector<CaseStates> cases;
-    for (std::size_t i = 0; i < texts.size(); ++i) cases.push_back({texts[i], timer.states[i]});
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        cases.push_back({texts[i], marks.times[2 * i + 1] - marks.times[2 * i]});
     return cases;
 }
 

@@ -1,7 +1,7 @@
 /* Runs every case of the speed list and of the test sample once, at the
-   firmware's optimisation level. case_start() is called right before each
-   operation and case_end() right after, so that the benchmark, watching
-   the program counter, times the operation alone in states. */
+   firmware's optimisation level, calling mark() right before and right
+   after each operation, so that the benchmark, watching the program
+   counter, times the operation alone in states. */
 #include "decimal_case.h"
 #include "decimal_sample.h"
 #include "decimal_speed_cases.h"
@@ -9,20 +9,13 @@
 #define COUNT(cases) (sizeof cases / sizeof cases[0])
 
 /* Written so that the compiler keeps the calls. */
-volatile uint16_t cases_started;
-volatile uint16_t cases_run;
+volatile uint16_t marks;
 
-void case_start(void) __attribute__((noinline));
-void case_end(void) __attribute__((noinline));
+void mark(void) __attribute__((noinline));
 
-void case_start(void)
+void mark(void)
 {
-    ++cases_started;
-}
-
-void case_end(void)
-{
-    ++cases_run;
+    ++marks;
 }
 
 static void run(const char *const *cases, uint16_t count)
@@ -32,9 +25,9 @@ static void run(const char *const *cases, uint16_t count)
         decimal_case parsed;
         decimal result;
         decimal_case_parse(cases[i], &parsed);
-        case_start();
+        mark();
         decimal_case_compute(&parsed, &result);
-        case_end();
+        mark();
     }
 }
 
