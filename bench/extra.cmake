@@ -17,3 +17,6 @@ target_compile_definitions(bench_cpu_benchmark PRIVATE CPU_BENCHMARK_ROM="${benc
 add_dependencies(bench_cpu_benchmark bench_cpu_rom)
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/decimal.cmake)
+
+# The front panel's paint.
+target_link_libraries(bench_panel_benchmark PRIVATE abacor_frontpanel)

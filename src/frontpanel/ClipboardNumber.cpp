@@ -43,7 +43,18 @@ std::optional<std::string> plainExponent(std::string_view shown) {
     std::string_view digits = shown.substr(negative ? 1 : 0);
     if (!allDigits(digits)) return std::nullopt;
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-    return (negative ? "-" : "") + std::string(digits);
+    std::string plain(negative ? "-" : "");
+    plain += digits;
+    return plain;
+}
+
+// Whether a list of annunciator names, one space between them, holds this name.
+bool named(std::string_view names, std::string_view name) {
+    for (std::size_t space = 0; space != std::string_view::npos; names.remove_prefix(space + 1)) {
+        space = names.find(' ');
+        if (names.substr(0, space) == name) return true;
+    }
+    return false;
 }
 
 int keyCodeNamed(const char* name) {
@@ -63,14 +74,17 @@ std::optional<std::string> displayedNumber(const std::uint8_t display[16]) {
     const std::string text = describeDisplay(display);
     const std::size_t bracket = text.find('[');
     const std::string_view number = trimmed(std::string_view(text).substr(0, bracket));
-    const std::string annunciators = bracket == std::string::npos ? "" : " " + text.substr(bracket + 1, text.size() - bracket - 2) + " ";
+    const std::string_view annunciators = bracket == std::string::npos ? "" : std::string_view(text).substr(bracket + 1, text.size() - bracket - 2);
     if (number.empty()) return std::nullopt;
-    if (annunciators.find(" SCI ") == std::string::npos) return plainMantissa(number);
+    if (!named(annunciators, "SCI")) return plainMantissa(number);
     if (number.size() <= exponentWidth) return std::nullopt;
     const auto mantissa = plainMantissa(trimmed(number.substr(0, number.size() - exponentWidth)));
     const auto exponent = plainExponent(trimmed(number.substr(number.size() - exponentWidth)));
     if (!mantissa || !exponent) return std::nullopt;
-    return *mantissa + "E" + *exponent;
+    std::string scientific = *mantissa;
+    scientific += 'E';
+    scientific += *exponent;
+    return scientific;
 }
 
 std::optional<std::vector<int>> keyCodesForNumber(std::string_view text) {

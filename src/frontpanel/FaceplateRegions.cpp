@@ -8,6 +8,20 @@ namespace {
 
 Region orEmpty(int id) { return regionFromMask(id).value_or(Region()); }
 
+// Applies change to the red, green and blue samples of every pixel of the
+// region that lies inside both the area and the frame.
+template <typename Change>
+void changePixels(RgbaImage& frame, const Region& region, const Rect& area, Change change) {
+    for (const Rect& rect : region.rectangles()) {
+        const int left = std::max({rect.left, area.left, 0});
+        const int right = std::min({rect.right, area.right, frame.width});
+        for (int y = std::max({rect.top, area.top, 0}); y < std::min({rect.bottom, area.bottom, frame.height}); ++y) {
+            for (int x = left; x < right; ++x)
+                change(&frame.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)) * 4]);
+        }
+    }
+}
+
 }  // namespace
 
 FaceplateRegions FaceplateRegions::load() {
@@ -19,17 +33,6 @@ FaceplateRegions FaceplateRegions::load() {
     regions.display = orEmpty(MaskId::display);
     for (int n = 0; n < MaskId::segmentCount; ++n) regions.segments[static_cast<std::size_t>(n)] = orEmpty(MaskId::firstSegment + n);
     return regions;
-}
-
-void paintPanel(RgbImage& image, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown) {
-    for (int byte = 0; byte < 16; ++byte) {
-        for (int bit = 0; bit < 8; ++bit) {
-            if (display[byte] >> bit & 1) regions.segments[static_cast<std::size_t>(byte * 8 + bit)].fill(image, 0, 0, 0);
-        }
-    }
-    for (std::size_t i = 0; i < keyDown.size(); ++i) {
-        if (keyDown[i]) regions.keys[i].invert(image);
-    }
 }
 
 void cutToOutline(const RgbImage& picture, const Region& outline, RgbaImage& target) {
@@ -44,5 +47,21 @@ void cutToOutline(const RgbImage& picture, const Region& outline, RgbaImage& tar
             for (int x = std::max(rect.left, 0); x < std::min(rect.right, picture.width); ++x)
                 target.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4 + 3] = 255;
         }
+    }
+}
+
+void paintPanel(RgbaImage& frame, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown,
+                const Rect& area) {
+    const auto black = [](std::uint8_t* pixel) { std::fill_n(pixel, 3, 0); };
+    const auto inverted = [](std::uint8_t* pixel) {
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(255 - pixel[c]);
+    };
+    for (int byte = 0; byte < 16; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            if (display[byte] >> bit & 1) changePixels(frame, regions.segments[static_cast<std::size_t>(byte * 8 + bit)], area, black);
+        }
+    }
+    for (std::size_t i = 0; i < keyDown.size(); ++i) {
+        if (keyDown[i]) changePixels(frame, regions.keys[i], area, inverted);
     }
 }

@@ -19,10 +19,12 @@ struct FaceplateRegions {
     static FaceplateRegions load();
 };
 
-// The paint of the front panel on a copy of the faceplate: every segment whose bit
-// is set in the 16 display bytes filled black, then every held key inverted.
-void paintPanel(RgbImage& image, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown);
-
 // The picture as the window shows it: opaque inside the outline, transparent
 // outside. target takes the picture's size.
 void cutToOutline(const RgbImage& picture, const Region& outline, RgbaImage& target);
+
+// The paint of the front panel within `area` of a frame that shows the bare
+// faceplate there: every segment whose bit is set in the 16 display bytes filled
+// black, then every held key inverted. Pixels outside the area stay as they are.
+void paintPanel(RgbaImage& frame, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown,
+                const Rect& area);

@@ -7,6 +7,21 @@
 #include "frontpanel/Zoom.h"
 #include "resources/Faceplate.h"
 
+namespace {
+
+Rect intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// The smallest rectangle holding both.
+Rect enclosing(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
 std::unique_ptr<FrontPanel> FrontPanel::setUp(Calculator& calculator, HostWindow& host, int scale, Language language) {
     std::string error;
     std::optional<RgbImage> faceplate = loadFaceplate(error);
@@ -29,8 +44,8 @@ void FrontPanel::changeScale(int newScale) {
     newScale = std::clamp(newScale, minimumScale, maximumScale);
     if (newScale == scaleFactor) return;
     scaleFactor = newScale;
-    scaledFaceplate = zoomedImage(faceplate, scaleFactor);
     scaledRegions = zoomedRegions(regions, scaleFactor);
+    cutToOutline(zoomedImage(faceplate, scaleFactor), scaledRegions.window, scaledFaceplate);
 }
 
 void FrontPanel::onCreate() {
@@ -94,12 +109,28 @@ void FrontPanel::pasteNumber() {
 
 void FrontPanel::beginPumpRun() { heldThisPumpRun.fill(false); }
 
-void FrontPanel::paint(RgbaImage& target) {
-    canvas = scaledFaceplate;
+void FrontPanel::paint(RgbaImage& target) { paint(target, Rect{0, 0, width(), height()}); }
+
+Rect FrontPanel::paint(RgbaImage& target, const Rect& area) {
+    const Rect window{0, 0, width(), height()};
+    Rect part = intersection(area, window);
+    if (target.width != width() || target.height != height()) {
+        target = RgbaImage(width(), height());
+        part = window;
+    }
+    // Reading the display for the paint clears its changed flag: a change not
+    // shown now would never be.
+    if (calculator.displayChanged()) part = enclosing(part, scaledRegions.display.bounds());
+    if (part.empty()) return part;
+    const auto rowBytes = static_cast<std::size_t>(part.right - part.left) * 4;
+    for (int y = part.top; y < part.bottom; ++y) {
+        const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(part.left)) * 4;
+        std::copy_n(&scaledFaceplate.pixels[offset], rowBytes, &target.pixels[offset]);
+    }
     std::uint8_t display[16];
     calculator.readDisplay(display, sizeof display);
-    paintPanel(canvas, scaledRegions, display, held);
-    cutToOutline(canvas, scaledRegions.window, target);
+    paintPanel(target, scaledRegions, display, held, part);
+    return part;
 }
 
 void FrontPanel::invalidate(const Region& region) {

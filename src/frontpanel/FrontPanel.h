@@ -72,6 +72,11 @@ public:
     // lit segments black, the held keys inverted; opaque inside the outline and
     // transparent outside. target is resized to width() × height() if needed.
     void paint(RgbaImage& target);
+    // The same within area (window pixels) only, on a target that holds the last
+    // frame. Returns the part painted, which the window must show: the area, the
+    // whole window when target had another size, and also the display when it
+    // changed since the last paint.
+    Rect paint(RgbaImage& target, const Rect& area);
 
     // The outline of the window at the current scale, in window pixels.
     const Region& outline() const { return scaledRegions.window; }
@@ -96,8 +101,7 @@ private:
     RgbImage faceplate;
     FaceplateRegions regions;        // faceplate pixels: hit-testing
     FaceplateRegions scaledRegions;  // window pixels: painting and invalidating
-    RgbImage scaledFaceplate;
-    RgbImage canvas;  // the frame being painted, kept to reuse its memory
+    RgbaImage scaledFaceplate;  // cut to the outline
     int scaleFactor;
     CharacterTable characters;
 

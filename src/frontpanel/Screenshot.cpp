@@ -8,9 +8,9 @@ std::optional<RgbaImage> renderPanel(const std::uint8_t display[16], const std::
     std::optional<RgbImage> faceplate = loadFaceplate(error);
     if (!faceplate) return std::nullopt;
     const FaceplateRegions regions = FaceplateRegions::load();
-    paintPanel(*faceplate, regions, display, keyDown);
     RgbaImage panel;
     cutToOutline(*faceplate, regions.window, panel);
+    paintPanel(panel, regions, display, keyDown, Rect{0, 0, panel.width, panel.height});
     return panel;
 }
 

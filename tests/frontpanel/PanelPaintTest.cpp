@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SmallPanel.h"
 #include "frontpanel/Screenshot.h"
 
@@ -66,6 +68,36 @@ TEST_F(PanelPaint, ARepaintAfterAZoomFillsTheLargerFrame) {
     panel->onCommand(PanelCommand::ZoomIn);
     panel->paint(frame);
     expectFrame(frame, 2, {}, {});
+}
+
+TEST_F(PanelPaint, APartialPaintChangesOnlyItsArea) {
+    panel->paint(frame);
+    const RgbaImage before = frame;
+    calculator.display[0] = 0x01;       // lit, but not changed: not shown yet
+    panel->onRightButtonDown(15, 15);  // keyIndex 0 held
+    EXPECT_EQ(panel->paint(frame, SmallFace::key0), SmallFace::key0);
+    for (int y = 0; y < SmallFace::height; ++y) {
+        for (int x = 0; x < SmallFace::width; ++x) {
+            const bool changed = !std::equal(rgbaAt(frame, x, y), rgbaAt(frame, x, y) + 4, rgbaAt(before, x, y));
+            ASSERT_EQ(changed, SmallFace::key0.contains(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(PanelPaint, APartialPaintAlsoShowsAChangedDisplay) {
+    panel->paint(frame);
+    calculator.display[15] = 0x80;
+    calculator.changed = true;
+    panel->onRightButtonDown(35, 15);  // keyIndex 7 held
+    EXPECT_EQ(panel->paint(frame, SmallFace::key7), (Rect{5, 10, 55, 35}));
+    expectFrame(frame, 1, {SmallFace::segment127}, {SmallFace::key7});
+    EXPECT_FALSE(calculator.changed);
+}
+
+TEST_F(PanelPaint, APartialPaintOfAFrameOfAnotherSizePaintsItWhole) {
+    EXPECT_EQ(panel->paint(frame, Rect{0, 0, 1, 1}), (Rect{0, 0, SmallFace::width, SmallFace::height}));
+    expectFrame(frame, 1, {}, {});
+    EXPECT_TRUE(panel->paint(frame, Rect{-5, -5, 0, 0}).empty());
 }
 
 // The real face: the panel paints what the screenshot shows.
