@@ -124,16 +124,14 @@ static void show_statistic(CalculatorState *s, void (*statistic)(const Statistic
     calculator_show_result(s, &result);
 }
 
-static void type_digit(CalculatorState *s, uint8_t digit)
+/* The number being typed; a digit or point after anything else starts a new one. */
+static NumberEntry *typing(CalculatorState *s)
 {
     if (!s->entry.active) {
         entry_start(&s->entry);
         s->operand_ready = 1;
     }
-    if (digit == NOT_A_DIGIT)
-        entry_add_point(&s->entry);
-    else
-        entry_add_digit(&s->entry, digit);
+    return &s->entry;
 }
 
 static void change_sign(CalculatorState *s)
@@ -251,9 +249,10 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key)
 
 static void press(CalculatorState *s, uint8_t key)
 {
+    uint8_t digit;
     switch (key) {
     case KEY_POINT:
-        type_digit(s, NOT_A_DIGIT);
+        entry_add_point(typing(s));
         break;
     case KEY_CHANGE_SIGN:
         change_sign(s);
@@ -328,8 +327,9 @@ static void press(CalculatorState *s, uint8_t key)
         financial_key(s, key, 0);
         break;
     default:
-        if (key_digit(key) != NOT_A_DIGIT)
-            type_digit(s, key_digit(key));
+        digit = key_digit(key);
+        if (digit != NOT_A_DIGIT)
+            entry_add_digit(typing(s), digit);
         break;
     }
 }
