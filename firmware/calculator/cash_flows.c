@@ -234,15 +234,14 @@ static uint8_t estimate_rate(RateStart *start, const CashFlows *flows)
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows)
 {
     RateStart start;
-    decimal found;
     uint8_t status = estimate_rate(&start, flows);
     if (status == DEC_OK)
-        status = rate_solve(&found, &start, npv_at, flows);
+        status = rate_solve(&start.rate, &start, npv_at, flows);
     /* One sign change makes the rate unique; with more, the flows may
        have several rates of return. */
-    if (status == DEC_OK && sign_changes(flows) > 1 && !balance_keeps_its_sign(flows, &found))
+    if (status == DEC_OK && sign_changes(flows) > 1 && !balance_keeps_its_sign(flows, &start.rate))
         status = DEC_INVALID;
     if (status == DEC_OK)
-        *rate = found;
+        *rate = start.rate;
     return status;
 }
