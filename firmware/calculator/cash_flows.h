@@ -36,7 +36,7 @@ uint8_t cash_flows_set_repeat(CashFlows *flows, const decimal *repeat);
 void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate);
 
 /* The periodic internal rate of return: the rate at which the net present
-   value is zero, found iteratively with BUSY lit. DEC_OK and the rate, or
+   value is zero, found iteratively. DEC_OK and the rate, or
    DEC_INVALID when the flows have no such rate, or when it cannot be shown
    to be the only one. */
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows);
