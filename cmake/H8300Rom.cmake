@@ -30,7 +30,6 @@ cmake_path(NORMAL_PATH H8300_RUNTIME_DIR)
 # Written by abacor-hwgen (target abacor_hardware, tools/CMakeLists.txt).
 set(H8300_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 set(H8300_IMAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/H8300RomImage.cmake)
-set(H8300_ROM_MAXIMUM_SIZE 60928)
 
 foreach(tool gcc as ld ar objcopy nm)
   string(TOUPPER ${tool} name)
@@ -150,8 +149,8 @@ function(add_h8300_rom target)
   add_custom_command(OUTPUT ${base}.rom ${base}.sym
     COMMAND ${CMAKE_COMMAND} -DOBJCOPY=${H8300_OBJCOPY} -DNM=${H8300_NM}
             -DCOFF=${base}.coff -DROM=${base}.rom -DSYMBOLS=${base}.sym
-            -DMAXIMUM_SIZE=${H8300_ROM_MAXIMUM_SIZE} -P ${H8300_IMAGE_SCRIPT}
-    DEPENDS ${base}.coff ${H8300_IMAGE_SCRIPT}
+            -DMEMORY_MAP=${H8300_GENERATED_DIR}/memory_map.h -P ${H8300_IMAGE_SCRIPT}
+    DEPENDS ${base}.coff ${H8300_IMAGE_SCRIPT} ${H8300_GENERATED_DIR}/memory_map.h
     COMMENT "Writing ROM image ${ROM_OUTPUT_NAME}.rom"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${base}.rom ${base}.sym)

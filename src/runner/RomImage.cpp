@@ -28,8 +28,14 @@ std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::s
         return std::nullopt;
     }
     if (image.size() > MemoryMap::romSize) {
-        error = "the ROM image '" + *path + "' is larger than 60,928 bytes";
+        error = "the ROM image '" + *path + "' is larger than " + romSizeText() + " bytes";
         return std::nullopt;
     }
     return image;
+}
+
+std::string romSizeText() {
+    std::string digits = std::to_string(MemoryMap::romSize);
+    for (auto at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
 }

@@ -4,15 +4,18 @@
 
 #include "core/KeyCode.h"
 #include "frontpanel/CharacterTable.h"
+#include "runner/RomImage.h"
 
-const char* const runnerUsage = R"(Usage: abacor-run [OPTIONS]
+std::string runnerUsage() {
+    return R"(Usage: abacor-run [OPTIONS]
 
 Runs the calculator headless, as fast as the host allows (no pacing, no
 sleeping), then prints what was asked for. Without --rom it runs the
 built-in ROM image.
 
 Machine:
-  --rom FILE            raw ROM image, loaded at 0x0000 (at most 60,928 bytes)
+  --rom FILE            raw ROM image, loaded at 0x0000 (at most )" +
+           romSizeText() + R"( bytes)
   --states N            run until machine time N (in states; real time is
                         8,000,000 states per second), after the key script
   --until-halt          stop early once the CPU is halted with CCR.I set
@@ -39,6 +42,7 @@ Output, after the run (numbers in hex with 0x, or decimal):
 
 Exit status: 0 done, 1 the ROM image or the screenshot failed, 2 bad arguments.
 )";
+}
 
 namespace {
 

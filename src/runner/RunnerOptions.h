@@ -41,4 +41,4 @@ using ParseResult = std::variant<RunnerOptions, HelpRequested, UsageError>;
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& arguments);
 
-extern const char* const runnerUsage;
+std::string runnerUsage();

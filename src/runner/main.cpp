@@ -16,11 +16,11 @@
 int main(int argc, char** argv) {
     const ParseResult parsed = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<HelpRequested>(parsed)) {
-        std::cout << runnerUsage;
+        std::cout << runnerUsage();
         return 0;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "abacor-run: " << error->message << "\n\n" << runnerUsage;
+        std::cerr << "abacor-run: " << error->message << "\n\n" << runnerUsage();
         return 2;
     }
     const RunnerOptions& options = std::get<RunnerOptions>(parsed);

@@ -4,17 +4,21 @@
 //   abacor-embed MANIFEST OUTPUT.cpp
 //
 // Each manifest line is "KIND ID LIMIT FILE" with KIND raw, bitmap or icon, LIMIT
-// the largest size allowed in bytes or "-", and FILE the rest of the line; or
+// the largest size allowed in bytes, "rom" for the size of the calculator's ROM
+// or "-" for none, and FILE the rest of the line; or
 // "texts FILE" for a file of strings and dialog texts:
 //   string ID LANGUAGE "text"           (\n, \" and \\ escapes)
 //   dialog ID LANGUAGE "caption" "product line" "notice line"
 // Relative paths are taken from the manifest's folder.
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "memory/MemoryMap.h"
 
 namespace {
 
@@ -58,6 +62,13 @@ std::vector<std::string> quotedTexts(const std::string& line, const std::string&
         at = line.find('"', i + 1);
     }
     return texts;
+}
+
+std::size_t largestSize(const std::string& limit, const std::string& where) {
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(limit.data(), limit.data() + limit.size(), size);
+    if (error != std::errc() || end != limit.data() + limit.size()) fail(where + ": LIMIT is a number of bytes, rom or -");
+    return size;
 }
 
 std::string languageName(const std::string& code, const std::string& where) {
@@ -146,7 +157,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path path = folder / file;
         Resource resource{kind == "raw" ? "RawData" : kind == "bitmap" ? "Bitmap" : kind == "icon" ? "Icon" : "", id, "Neutral", readFile(path)};
         if (resource.kind.empty()) fail(where + ": unknown kind " + kind);
-        if (limit != "-" && resource.bytes.size() > std::stoul(limit)) {
+        if (limit == "rom") limit = std::to_string(MemoryMap::romSize);
+        if (limit != "-" && resource.bytes.size() > largestSize(limit, where)) {
             fail(path.string() + " has " + std::to_string(resource.bytes.size()) + " bytes; resource " + std::to_string(id) + " holds at most " +
                  limit);
         }
