@@ -6,11 +6,11 @@
 
 #include "core/KeyPressEvents.h"
 #include "core/Machine.h"
+#include "memory/RegisterAddresses.h"
 
 namespace {
 
-constexpr std::uint16_t PDR3 = 0xFFD6;
-constexpr std::uint16_t PCR3 = 0xFFE6;
+using namespace RegisterAddress;
 constexpr int key = 21;  // KeyCode 35: IRQ3 line to P33
 
 // Columns as outputs, so that a key press resolves a driven net.
@@ -64,7 +64,7 @@ BENCHMARK(writePdr3);
 // The scan's read side: one PDR1 read is eight level tests.
 void readPdr1(benchmark::State& state) {
     auto machine = scanningMachine();
-    for (auto _ : state) benchmark::DoNotOptimize(machine->addressSpace.readByte(0xFFD4));
+    for (auto _ : state) benchmark::DoNotOptimize(machine->addressSpace.readByte(PDR1));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(readPdr1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Machine.h"
+#include "memory/RegisterAddresses.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr double realTimeStatesPerSecond = 8'000'000.0;
 constexpr std::uint64_t statesPerIteration = 8'000'000;
 
 // Module stop register: bits 0-3 enable Timers A, C, F and G.
-constexpr std::uint16_t CKSTPR1 = 0xFFFA;
+using namespace RegisterAddress;
 
 std::vector<std::uint8_t> readFile(const char* path) {
     std::ifstream file(path, std::ios::binary);

@@ -3,6 +3,7 @@
 
 #include "CpuTest.h"
 #include "RegisterCase.h"
+#include "memory/RegisterAddresses.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(BitMemoryTest, WritesTheByteBackEvenWhenTheBitAlreadyHasItsValue) {
 // file returned for the read, with the one bit changed; the backing memory
 // under the register area is not touched.
 TEST_F(BitMemoryTest, ReadModifyWriteOfAnOnChipRegister) {
-    constexpr std::uint16_t registerAddress = 0xFF92;
+    constexpr std::uint16_t registerAddress = RegisterAddress::R92;
     place(registerAddress, {0x1234});
     const std::uint8_t before = memory(registerAddress);
     execute({0x7F92, 0x7000});  // BSET #0,@0x92:8

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "CpuTest.h"
+#include "memory/RegisterAddresses.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(CpuTest, AbsoluteEightBitFormsReachTheTopPage) {
 // Byte accesses in 0xFF90-0xFFFF go to the register file, word accesses
 // and the backing memory stay apart from it.
 TEST_F(CpuTest, ByteMovesInTheRegisterAreaGoThroughTheRegisterFile) {
-    constexpr std::uint16_t registerAddress = 0xFF92;
+    constexpr std::uint16_t registerAddress = RegisterAddress::R92;
     place(registerAddress, {0x1234});
     execute({0x2392});  // MOV.B @0x92:8,R3H
     EXPECT_EQ(m.registers[R3H], m.addressSpace.readByte(registerAddress));

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
-constexpr std::uint16_t TMA = 0xFFB0, SYSCR1 = 0xFFF0, SYSCR2 = 0xFFF1;
+using namespace RegisterAddress;
 
 struct ControlBits {
     bool lson, mson, ssby, tma3, dton;

@@ -7,14 +7,14 @@
 #include <set>
 #include <vector>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
 namespace Bit = RegisterBit;
 
-constexpr std::uint16_t TMA = 0xFFB0, TCSRW = 0xFFB2, TCW = 0xFFB3, PCR1 = 0xFFE4, PCR3 = 0xFFE6, PCR4 = 0xFFE7,
-                        SYSCR1 = 0xFFF0, SYSCR2 = 0xFFF1, IENR1 = 0xFFF3, IENR2 = 0xFFF4, CKSTPR1 = 0xFFFA;
+using namespace RegisterAddress;
 
 class WakeTest : public MachineFixture {
 protected:

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
 namespace Bit = RegisterBit;
 
-constexpr std::uint16_t ADRRH = 0xFFC4, ADRRL = 0xFFC5, AMR = 0xFFC6, ADSR = 0xFFC7;
+using namespace RegisterAddress;
 constexpr int adVector = 19;
 
 class AdConverterTest : public MachineFixture {

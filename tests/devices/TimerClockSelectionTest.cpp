@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
-constexpr std::uint16_t TMA = 0xFFB0, TMC = 0xFFB4, TCRF = 0xFFB6, TMG = 0xFFBC, CKSTPR1 = 0xFFFA;
+using namespace RegisterAddress;
 
 TimerChannel& channel(Machine& machine, TimerId id) {
     Chip& chip = machine.chip;

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
 namespace Bit = RegisterBit;
 
-constexpr std::uint16_t TMA = 0xFFB0, TMC = 0xFFB4, TCC = 0xFFB5, TCRF = 0xFFB6, TCSRF = 0xFFB7, TMG = 0xFFBC,
-                        CKSTPR1 = 0xFFFA;
+using namespace RegisterAddress;
 
 constexpr int timerAVector = 11, timerCVector = 13, timerFLVector = 14, timerFHVector = 15, timerGVector = 16;
 
@@ -41,7 +41,7 @@ TEST_F(CountStepTest, TimerACountsOncePerPeriodAndRequestsVector11OnOverflow) {
     EXPECT_EQ(registers().TCA, 0);
     EXPECT_TRUE(registers().IRR1[Bit::IRRTA]);
     EXPECT_TRUE(pending(timerAVector));
-    EXPECT_EQ(read(0xFFB1), 0);
+    EXPECT_EQ(read(TCA), 0);
 }
 
 struct TimerCCase {
@@ -92,8 +92,8 @@ struct TimerFHalf {
 };
 
 const std::vector<TimerFHalf> timerFHalves = {
-    {"Timer FL", 0, 0xFFB9, 0xFFBB, Bit::IRRTFL, timerFLVector},
-    {"Timer FH", 4, 0xFFB8, 0xFFBA, Bit::IRRTFH, timerFHVector},
+    {"Timer FL", 0, TCFL, OCRFL, Bit::IRRTFL, timerFLVector},
+    {"Timer FH", 4, TCFH, OCRFH, Bit::IRRTFH, timerFHVector},
 };
 
 // TCSRF bits of the low half; the high half's are 4 places up.
@@ -141,8 +141,8 @@ TEST_F(CountStepTest, TimerFHalvesSetTheirFlagsOnOverflowAndCompareMatch) {
 }
 
 TEST_F(CountStepTest, AnOverflowOfTimerFLDoesNotClockTimerFH) {
-    write(0xFFB9, 0xFF);
-    write(0xFFB8, 0x20);
+    write(TCFL, 0xFF);
+    write(TCFH, 0x20);
     write(TCRF, 0x06);  // FL every 4 states, FH without a clock
     runThrough(4);
     EXPECT_EQ(registers().TCFL, 0x00);

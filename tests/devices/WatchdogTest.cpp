@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
 namespace Bit = RegisterBit;
 
-constexpr std::uint16_t TCSRW = 0xFFB2, TCW = 0xFFB3, PMR2 = 0xFFCA;
+using namespace RegisterAddress;
 
 class WatchdogTest : public MachineFixture {
 protected:
@@ -61,7 +62,7 @@ TEST_F(WatchdogTest, TheWatchdogOverflowsAfter256CountsAndResetsTheCpu) {
     EXPECT_EQ(dueOf(watchdog().tick()), 257u * 8192);
     EXPECT_TRUE(machine.chip.timerA.scheduled);
     EXPECT_TRUE(machine.chip.timerG.scheduled);
-    EXPECT_EQ(read(0xFFB0), 0x10);
+    EXPECT_EQ(read(TMA), 0x10);
 }
 
 TEST_F(WatchdogTest, ThePowerModeDecidesWhetherTheWatchdogCounts) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineTestSupport.h"
 
 namespace {
@@ -59,10 +60,10 @@ TEST_F(MemoryTest, OnlyWritesIntoDisplayRamSetTheDisplayFlag) {
 }
 
 TEST_F(MemoryTest, ByteAccessesToTheRegisterAreaNeverReachTheBackingBytes) {
-    memory.writeByte(0xFF90, 0x5A);
-    memory.writeByte(0xFFB0, 0x5A);
-    EXPECT_EQ(memory.readWord(0xFF90), 0x0000);
-    EXPECT_EQ(memory.readWord(0xFFB0), 0x0000);
+    memory.writeByte(RegisterAddress::R90, 0x5A);
+    memory.writeByte(RegisterAddress::TMA, 0x5A);
+    EXPECT_EQ(memory.readWord(RegisterAddress::R90), 0x0000);
+    EXPECT_EQ(memory.readWord(RegisterAddress::TMA), 0x0000);
     memory.writeWord(0xFFFC, 0xBEEF);  // words do reach them
     EXPECT_EQ(memory.readWord(0xFFFC), 0xBEEF);
     EXPECT_EQ(memory.readByte(0xFFFC), 0xFF);  // not implemented: reads 0xFF

@@ -4,18 +4,11 @@
 
 #include "core/KeyCode.h"
 #include "core/Machine.h"
+#include "memory/RegisterAddresses.h"
 
 namespace {
 
-namespace Address {
-constexpr std::uint16_t PMR2 = 0xFFCA;
-constexpr std::uint16_t PDR1 = 0xFFD4;
-constexpr std::uint16_t PDR3 = 0xFFD6;
-constexpr std::uint16_t PDR4 = 0xFFD7;
-constexpr std::uint16_t PUCR1 = 0xFFE0;
-constexpr std::uint16_t PCR3 = 0xFFE6;
-constexpr std::uint16_t IEGR = 0xFFF2;
-}  // namespace Address
+namespace Address = RegisterAddress;
 
 constexpr std::uint32_t irq0Request = 1u << 4;
 

@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
-constexpr std::uint16_t PDR1 = 0xFFD4, PDR3 = 0xFFD6, PDR4 = 0xFFD7, PUCR1 = 0xFFE0, PUCR3 = 0xFFE1,
-                        PCR1 = 0xFFE4, PCR3 = 0xFFE6, PCR4 = 0xFFE7, PMR1 = 0xFFC8, PMR2 = 0xFFCA,
-                        IEGR = 0xFFF2;
+using namespace RegisterAddress;
 
 class PortRegisterTest : public MachineFixture {
 protected:

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "memory/RegisterAddresses.h"
 #include "support/MachineFixture.h"
 
 namespace {
 
 namespace Bit = RegisterBit;
 
-constexpr std::uint16_t SSR1 = 0xFF9C, SSR2 = 0xFFAC, TCSRF = 0xFFB7, TCSRW = 0xFFB2, TCW = 0xFFB3;
+using namespace RegisterAddress;
 
 class WriteRuleTest : public MachineFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "core/Event.h"
 #include "core/HostClock.h"
 #include "core/Machine.h"
+#include "memory/RegisterAddresses.h"
 
 // A host clock the test sets by hand; sleeps are recorded, not slept.
 class FakeClock final : public HostClock {
@@ -51,6 +52,6 @@ private:
 inline std::unique_ptr<Machine> makeQuietMachine(FakeClock& clock, HostCallback callback = nullptr,
                                                  void* data = nullptr) {
     auto machine = std::make_unique<Machine>(callback, data, clock);
-    machine->addressSpace.writeByte(0xFFFA, 0x00);
+    machine->addressSpace.writeByte(RegisterAddress::CKSTPR1, 0x00);
     return machine;
 }

@@ -11,31 +11,11 @@
                   (NO_KEY: none); the last entry is the standby wake-up
      in_standby   1 once the CPU has gone to standby */
 #include <interrupts.h>
-#include <stdint.h>
+#include <registers.h>
 
-#define REG(address) (*(volatile uint8_t *)(address))
-#define TMA REG(0xFFB0)
-#define PMR1 REG(0xFFC8)
-#define PMR2 REG(0xFFCA)
-#define PDR1 REG(0xFFD4)
-#define PDR3 REG(0xFFD6)
-#define PUCR1 REG(0xFFE0)
-#define PCR1 REG(0xFFE4)
-#define PCR3 REG(0xFFE6)
-#define SYSCR1 REG(0xFFF0)
-#define SYSCR2 REG(0xFFF1)
-#define IEGR REG(0xFFF2)
-#define IENR1 REG(0xFFF3)
-#define IRR1 REG(0xFFF6)
-
-#define TMA_TMA3 0x08
-#define SYSCR1_SSBY 0x80
-#define SYSCR1_LSON 0x08
-#define SYSCR2_DTON 0x08
-#define SYSCR2_MSON 0x04
-#define PMR1_IRQ1_TO_4 0xF0 /* P14 to P17 serve IRQ4, IRQ1, IRQ2, IRQ3 */
-#define PMR2_IRQ0 0x08
-#define IENR1_IRQ0_TO_4 0x1F
+/* P14 to P17 serve IRQ4, IRQ1, IRQ2, IRQ3. */
+#define PMR1_IRQ1_TO_4 (PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4)
+#define IENR1_IRQ0_TO_4 (IENR1_IEN0 | IENR1_IEN1 | IENR1_IEN2 | IENR1_IEN3 | IENR1_IEN4)
 
 /* The row lines are read on port 1. The IRQ0 line has a pull-up of its own
    on the board; the others need the port's, on P14 to P17. */

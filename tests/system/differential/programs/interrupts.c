@@ -13,16 +13,9 @@ static volatile uint32_t handlerWork = 1;
 
 #ifdef __H8300__
 #include <interrupts.h>
+#include <registers.h>
 
-#define TMG (*(volatile uint8_t *)0xFFBC)
-#define ADSR (*(volatile uint8_t *)0xFFC7)
-#define IENR2 (*(volatile uint8_t *)0xFFF4)
-
-#define TMG_OVERFLOW_INTERRUPT 0x20
-#define TMG_EVERY_32_STATES 0x01
-#define ADSR_START 0x80
-#define IENR2_IENAD 0x40
-#define IENR2_IENTG 0x10
+#define TMG_EVERY_32_STATES 0x01 /* clock select */
 #endif
 
 /* Calls a helper (__mulsi3), so the compiler must save what the helper
@@ -39,8 +32,8 @@ static void startInterrupts(void)
 {
 #ifdef __H8300__
     IENR2 = IENR2_IENAD | IENR2_IENTG;
-    TMG = TMG_OVERFLOW_INTERRUPT | TMG_EVERY_32_STATES;
-    ADSR = ADSR_START;
+    TMG = TMG_OVIE | TMG_EVERY_32_STATES;
+    ADSR = ADSR_ADSF;
     enable_interrupts();
 #endif
 }
