@@ -6,6 +6,7 @@
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
 #include "core/HostClock.h"
+#include "cpu/ConditionCodes.h"
 #include "cpu/PowerDownController.h"
 #include "disasm/DisassemblyBuffer.h"
 #include "memory/AddressSpace.h"
@@ -23,16 +24,6 @@ public:
 
 // Called on every firing of the EventCallback; the result is ignored.
 using HostCallback = int (*)(Machine* machine, void* hostData);
-
-// CCR bits.
-namespace Ccr {
-constexpr std::uint8_t I = 0x80;
-constexpr std::uint8_t H = 0x20;
-constexpr std::uint8_t N = 0x08;
-constexpr std::uint8_t Z = 0x04;
-constexpr std::uint8_t V = 0x02;
-constexpr std::uint8_t C = 0x01;
-}  // namespace Ccr
 
 // The whole emulated calculator: CPU state, chip, memory, power-down control,
 // event queue and run loop. One thread does everything.
@@ -105,6 +96,8 @@ public:
 
     HostClock& clock;
     InstructionObserver* instructionObserver = nullptr;
+    // Until the fast core has been compared with the reference core.
+    bool useFastCore = false;
 
 private:
     void acceptInterrupt(int vector);

@@ -1,0 +1,121 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Machine.h"
+#include "cpu/CpuState.h"
+
+namespace cpu {
+
+// The CPU at work inside a slice: a copy of the machine's CPU state, the
+// states counted so far and the slice's budget. All of them but the word
+// registers are plain scalars that the compiler keeps in host registers
+// while instructions run; the word registers, indexed by instruction
+// fields, are an array of the slice loop's own. Nothing outside the CPU
+// sees the copy, so it is written back to the Machine before anything
+// outside looks: a byte access to the on-chip registers (whose devices may
+// also end the slice), SLEEP, the end of the slice.
+//
+// The instruction handlers take a Core; it must never be passed to code
+// that is not inlined into the slice loop, or the copy would live in memory
+// again.
+class Core {
+public:
+    using Words = CpuState::Words;
+
+    // `words` receives the word registers; it must outlive the Core.
+    Core(Machine& owner, Words& words)
+        : machine(owner), words(words), states(owner.sliceStates), budget(owner.sliceBudget) {
+        const CpuState state = loadState(owner);
+        words = state.words;
+        pc = state.pc;
+        flags = state.flags;
+    }
+
+    // Writes the working state back to the Machine.
+    void store() {
+        storeState(machine, CpuState{words, pc, flags});
+        machine.sliceStates = states;
+    }
+    // After something outside the CPU ran: it may have ended the slice.
+    void resume() { budget = machine.sliceBudget; }
+
+    // Registers: byte register by its 4-bit field, word register by number.
+    std::uint8_t reg8(unsigned b) const { return CpuState::byteOf(words, b); }
+    void setReg8(unsigned b, std::uint8_t value) { CpuState::setByteOf(words, b, value); }
+    std::uint16_t reg16(unsigned n) const { return words[n & 7]; }
+    void setReg16(unsigned n, std::uint16_t value) { words[n & 7] = value; }
+
+    std::uint8_t ccr() const { return flags.ccr(); }
+    void setCcr(std::uint8_t value) { flags.setCcr(value); }
+
+    // Byte accesses reach the register file in the area 0xFF90-0xFFFF,
+    // plain memory elsewhere; word accesses always reach plain memory.
+    std::uint8_t readByte(std::uint16_t address) {
+        if (isRegisterArea(address)) [[unlikely]] {
+            store();
+            const std::uint8_t value = machine.addressSpace.readByte(address);
+            resume();
+            return value;
+        }
+        return machine.addressSpace.readByte(address);
+    }
+    void writeByte(std::uint16_t address, std::uint8_t value) {
+        if (isRegisterArea(address)) [[unlikely]] {
+            store();
+            machine.addressSpace.writeByte(address, value);
+            resume();
+            return;
+        }
+        machine.addressSpace.writeByte(address, value);
+    }
+    std::uint16_t readWord(std::uint16_t address) const { return machine.addressSpace.readWord(address); }
+    void writeWord(std::uint16_t address, std::uint16_t value) { machine.addressSpace.writeWord(address, value); }
+
+    // The second word of a 4-byte instruction, at PC + 2 (wrapping).
+    std::uint16_t secondWord() const { return readWord(static_cast<std::uint16_t>(pc + 2)); }
+
+    // PC moves past the instruction; its fixed state count is added.
+    void advance(unsigned length, std::uint32_t count) {
+        pc = static_cast<std::uint16_t>(pc + length);
+        states += count;
+    }
+
+    // Stack: R7 pre-decremented by a push, post-incremented by a pop.
+    void push(std::uint16_t value) {
+        const auto sp = static_cast<std::uint16_t>(reg16(7) - 2);
+        setReg16(7, sp);
+        writeWord(sp, value);
+    }
+    std::uint16_t pop() {
+        const std::uint16_t sp = reg16(7);
+        setReg16(7, static_cast<std::uint16_t>(sp + 2));
+        return readWord(sp);
+    }
+
+    Machine& machine;
+    Words& words;
+    std::uint16_t pc = 0;
+    ConditionCodes flags;
+    std::uint32_t states;
+    std::uint32_t budget;
+
+private:
+    bool isRegisterArea(std::uint16_t address) const {
+        return (machine.addressSpace.lineFlag(address) & AddressSpace::registerLine) != 0;
+    }
+
+    static CpuState loadState(const Machine& m) {
+        CpuState state;
+        for (unsigned n = 0; n < 8; ++n) state.setWordRegister(n, m.wordRegister(static_cast<int>(n)));
+        state.pc = m.pc;
+        state.setCcr(m.ccr);
+        return state;
+    }
+    static void storeState(Machine& m, const CpuState& state) {
+        for (unsigned n = 0; n < 8; ++n) m.setWordRegister(static_cast<int>(n), state.wordRegister(n));
+        m.pc = state.pc;
+        m.ccr = state.ccr();
+    }
+};
+
+}  // namespace cpu
