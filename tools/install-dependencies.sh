@@ -9,6 +9,8 @@ packages=(
   gcc-h8300-hms binutils-h8300-hms     # firmware and test ROMs
   libpng-dev libsdl2-dev               # screenshots and the window
   libfreetype-dev fonts-dejavu-core    # drawing the faceplate's labels
+  libx11-dev libxext-dev               # the window test reads the X server back
+  xvfb xfonts-base xdotool             # the window test's X server, its message-box font, its mouse and keys
 )
 
 missing=()

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// What the command line asks of abacor.
+struct AppOptions {
+    std::optional<std::string> romPath;  // none: the built-in ROM image
+    int scale = 1;                       // the window's zoom, 1 to 4
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+struct AppUsageError {
+    std::string message;
+};
+
+using AppCommand = std::variant<AppOptions, ShowHelp, ShowVersion, AppUsageError>;
+
+AppCommand parseAppOptions(const std::vector<std::string>& arguments);
+
+extern const char* const appUsage;

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/KeyboardInput.h"
+
+namespace {
+
+struct KeyCase {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    KeyMeaning::Kind kind;
+    unsigned character;
+    PanelCommand command;
+};
+
+class KeyMeanings : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyMeanings, AsThePanelExpects) {
+    const KeyCase& c = GetParam();
+    const KeyMeaning meaning = meaningOfKey(c.key, c.modifiers);
+    EXPECT_EQ(meaning.kind, c.kind);
+    if (c.kind == KeyMeaning::Kind::Character) {
+        EXPECT_EQ(meaning.character, c.character);
+    }
+    if (c.kind == KeyMeaning::Kind::Command) {
+        EXPECT_EQ(meaning.command, c.command);
+    }
+}
+
+using Kind = KeyMeaning::Kind;
+constexpr PanelCommand none = PanelCommand::Copy;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyMeanings,
+    ::testing::Values(
+        // Keys that give no text: their character codes.
+        KeyCase{SDLK_RETURN, KMOD_NONE, Kind::Character, 13, none}, KeyCase{SDLK_KP_ENTER, KMOD_NONE, Kind::Character, 13, none},
+        KeyCase{SDLK_BACKSPACE, KMOD_NONE, Kind::Character, 8, none}, KeyCase{SDLK_TAB, KMOD_NONE, Kind::Character, 9, none},
+        KeyCase{SDLK_ESCAPE, KMOD_NONE, Kind::Character, 27, none},
+        // Printable keys come as text, not here.
+        KeyCase{SDLK_5, KMOD_NONE, Kind::Nothing, 0, none}, KeyCase{SDLK_c, KMOD_SHIFT, Kind::Nothing, 0, none},
+        KeyCase{SDLK_F4, KMOD_NONE, Kind::Nothing, 0, none},
+        // Commands, with either Ctrl key.
+        KeyCase{SDLK_c, KMOD_LCTRL, Kind::Command, 0, PanelCommand::Copy},
+        KeyCase{SDLK_v, KMOD_RCTRL, Kind::Command, 0, PanelCommand::Paste},
+        KeyCase{SDLK_PLUS, KMOD_LCTRL, Kind::Command, 0, PanelCommand::ZoomIn},
+        KeyCase{SDLK_EQUALS, KMOD_LCTRL | KMOD_LSHIFT, Kind::Command, 0, PanelCommand::ZoomIn},
+        KeyCase{SDLK_KP_PLUS, KMOD_LCTRL, Kind::Command, 0, PanelCommand::ZoomIn},
+        KeyCase{SDLK_MINUS, KMOD_LCTRL, Kind::Command, 0, PanelCommand::ZoomOut},
+        KeyCase{SDLK_KP_MINUS, KMOD_RCTRL, Kind::Command, 0, PanelCommand::ZoomOut},
+        KeyCase{SDLK_x, KMOD_LCTRL, Kind::Nothing, 0, none},
+        // Alt+F4 closes, as a window manager would.
+        KeyCase{SDLK_F4, KMOD_LALT, Kind::Close, 0, none}));
+
+TEST(CharactersOfText, OneCharacterPerCodePoint) {
+    EXPECT_EQ(charactersOfText("5+"), (std::vector<unsigned>{'5', '+'}));
+    EXPECT_EQ(charactersOfText("\xC3\xA9"), (std::vector<unsigned>{0xE9}));       // é
+    EXPECT_EQ(charactersOfText("\xE2\x82\xAC"), (std::vector<unsigned>{0x20AC}));  // €
+    EXPECT_EQ(charactersOfText("\xF0\x9F\x98\x80"), (std::vector<unsigned>{0x1F600}));
+}
+
+TEST(CharactersOfText, BytesOfNoWellFormedSequenceAreSkipped) {
+    EXPECT_EQ(charactersOfText("\xFF" "5"), (std::vector<unsigned>{'5'}));
+    EXPECT_EQ(charactersOfText("\xC3" "5"), (std::vector<unsigned>{'5'}));  // lead byte without its continuation
+    EXPECT_EQ(charactersOfText("7\xE2\x82"), (std::vector<unsigned>{'7'}));  // cut short at the end
+    EXPECT_EQ(charactersOfText("\x80" "8"), (std::vector<unsigned>{'8'}));  // a lone continuation byte
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// abacor on an X server of its own, run with the lastkey ROM: the KeyCode of
+// the last key pressed on the display, with a point while a key is down (a
+// display without the point waits for the next key). The window's shape and
+// pixels, keys clicked and typed, right-button latching, zoom, the clipboard,
+// the information box, dragging with snapping, and the ways to close it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "ChildProcess.h"
+#include "PanelOnScreen.h"
+#include "VirtualDesktop.h"
+#include "core/KeyCode.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto windowTimeout = 10s;
+constexpr auto displayTimeout = 5s;
+constexpr int faceWidth = 312;
+constexpr int faceHeight = 560;
+
+int keyIndexOf(int keyCode) { return (keyCode % 10 - 1) * KeyCode::columns + keyCode / 10 - 1; }
+
+class PanelWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (programInstalled("Xvfb") && programInstalled("xdotool")) desktop = std::make_unique<VirtualDesktop>();
+    }
+    static void TearDownTestSuite() { desktop.reset(); }
+
+    void SetUp() override {
+        if (!desktop) GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): tools/install-dependencies.sh";
+        ASSERT_TRUE(desktop->ready()) << desktop->error();
+    }
+
+    // Starts abacor with the lastkey ROM and waits for its window and for the
+    // ROM's first display.
+    void start(const std::vector<std::string>& options = {}, int expectedScale = 1) {
+        std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM};
+        command.insert(command.end(), options.begin(), options.end());
+        program = std::make_unique<ChildProcess>(command, std::vector<std::string>{desktop->displayVariable(), "LANG=C"},
+                                                 ::testing::TempDir() + "abacor-panel.log");
+        const auto found = desktop->waitForWindow("Abacor", windowTimeout);
+        ASSERT_TRUE(found) << "no window within the time allowed";
+        window = *found;
+        scale = expectedScale;
+        ASSERT_TRUE(waitForDisplay("0"));
+    }
+
+    Rect rect() {
+        const ScreenRect r = desktop->windowRect(window);
+        return {r.left, r.top, r.left + r.width, r.top + r.height};
+    }
+
+    // Screen position of faceplate point (x, y).
+    std::pair<int, int> onScreen(std::pair<int, int> point) {
+        const Rect r = rect();
+        return {r.left + point.first * scale, r.top + point.second * scale};
+    }
+
+    void moveTo(std::pair<int, int> point) {
+        const auto [x, y] = onScreen(point);
+        ASSERT_TRUE(desktop->xdotool({"mousemove", std::to_string(x), std::to_string(y)}));
+    }
+
+    void click(std::pair<int, int> point, const char* button = "1") {
+        moveTo(point);
+        ASSERT_TRUE(desktop->xdotool({"click", button}));
+    }
+
+    std::pair<int, int> keyPoint(int keyCode) { return PanelOnScreen::pointIn(panel.regions().keys[static_cast<std::size_t>(keyIndexOf(keyCode))]); }
+
+    // Keys go to the window with the keyboard focus, which a window manager
+    // would give the window the user works in; there is none here.
+    void typeKeys(const std::vector<std::string>& keys, WindowId target = 0) {
+        ASSERT_TRUE(desktop->xdotool({"windowfocus", std::to_string(target ? target : window)}));
+        std::vector<std::string> arguments{"key", "--delay", "150"};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        ASSERT_TRUE(desktop->xdotool(arguments));
+    }
+
+    // Polls the window until it shows text; the last text seen, on failure.
+    ::testing::AssertionResult waitForDisplay(const std::string& text) {
+        std::string seen = "(no picture)";
+        const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto picture = desktop->capture(window)) {
+                seen = panel.displayText(*picture, scale);
+                if (seen == text) return ::testing::AssertionSuccess();
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return ::testing::AssertionFailure() << "the display shows \"" << seen << "\", not \"" << text << "\"";
+    }
+
+    bool keyShownHeld(int keyCode) {
+        const auto picture = desktop->capture(window);
+        return picture && panel.keyShownHeld(*picture, keyIndexOf(keyCode), scale);
+    }
+
+    ::testing::AssertionResult waitForWindowSize(int width, int height) {
+        const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
+        Rect r;
+        while (std::chrono::steady_clock::now() < deadline) {
+            r = rect();
+            if (r.right - r.left == width && r.bottom - r.top == height) return ::testing::AssertionSuccess();
+            std::this_thread::sleep_for(20ms);
+        }
+        return ::testing::AssertionFailure() << "the window is " << r.right - r.left << " x " << r.bottom - r.top;
+    }
+
+    void expectExitStatusZero() {
+        const std::optional<int> status = program->waitForExit(5s);
+        ASSERT_TRUE(status) << "abacor is still running";
+        EXPECT_EQ(*status, 0);
+    }
+
+    static std::unique_ptr<VirtualDesktop> desktop;
+    PanelOnScreen panel;
+    std::unique_ptr<ChildProcess> program;
+    WindowId window = 0;
+    int scale = 1;
+};
+
+std::unique_ptr<VirtualDesktop> PanelWindow::desktop;
+
+TEST_F(PanelWindow, IsTheFaceplateCutToItsOutline) {
+    start();
+    EXPECT_TRUE(waitForWindowSize(faceWidth, faceHeight));
+    EXPECT_FALSE(keyShownHeld(36));
+
+    Region outline;
+    for (const ScreenRect& part : desktop->windowShape(window))
+        outline.unite(Rect{part.left, part.top, part.left + part.width, part.top + part.height});
+    EXPECT_EQ(outline.area(), panel.regions().window.area());
+    EXPECT_EQ(outline.bounds(), panel.regions().window.bounds());
+    EXPECT_FALSE(outline.contains(0, 0));  // a rounded corner
+}
+
+TEST_F(PanelWindow, ClickedKeysShowTheirCodes) {
+    start();
+    // 18 pulls its row line straight to "VSS"; 22 and 11 are off the regular pattern.
+    for (const int keyCode : {36, 11, 18, 58, 22, 41}) {
+        SCOPED_TRACE("KeyCode " + std::to_string(keyCode));
+        click(keyPoint(keyCode));
+        EXPECT_TRUE(waitForDisplay(std::to_string(keyCode)));
+        EXPECT_FALSE(keyShownHeld(keyCode));
+    }
+}
+
+TEST_F(PanelWindow, TypedKeysShowTheirCodes) {
+    start();
+    const std::pair<const char*, const char*> typed[] = {{"7", "25"}, {"Return", "12"}, {"plus", "58"}, {"n", "11"}, {"Escape", "18"}};
+    for (const auto& [key, code] : typed) {
+        SCOPED_TRACE(key);
+        typeKeys({key});
+        EXPECT_TRUE(waitForDisplay(code));
+    }
+}
+
+TEST_F(PanelWindow, RightClickLatchesAKeyUntilTheNextRightClick) {
+    start();
+    click(keyPoint(36), "3");
+    EXPECT_TRUE(waitForDisplay("36."));  // the point: a key is down
+    EXPECT_TRUE(keyShownHeld(36));
+    click(keyPoint(36), "3");
+    EXPECT_TRUE(waitForDisplay("36"));
+    EXPECT_FALSE(keyShownHeld(36));
+    click(keyPoint(47));
+    EXPECT_TRUE(waitForDisplay("47"));
+}
+
+TEST_F(PanelWindow, ZoomKeysRedrawTheWindowAtTheNewScale) {
+    start();
+    typeKeys({"ctrl+plus"});
+    ASSERT_TRUE(waitForWindowSize(2 * faceWidth, 2 * faceHeight));
+    scale = 2;
+    EXPECT_TRUE(waitForDisplay("0"));
+    click(keyPoint(45));
+    EXPECT_TRUE(waitForDisplay("45"));
+    typeKeys({"ctrl+minus"});
+    EXPECT_TRUE(waitForWindowSize(faceWidth, faceHeight));
+}
+
+TEST_F(PanelWindow, StartsAtTheScaleAsked) {
+    start({"--scale", "3"}, 3);
+    EXPECT_TRUE(waitForWindowSize(3 * faceWidth, 3 * faceHeight));
+    click(keyPoint(57));
+    EXPECT_TRUE(waitForDisplay("57"));
+}
+
+TEST_F(PanelWindow, CopyAndPasteGoThroughTheDesktopsClipboard) {
+    start();
+    click(keyPoint(36));
+    ASSERT_TRUE(waitForDisplay("36"));
+    // The display's number, 36, back as typed keys "3" (KeyCode 47) then "6" (46).
+    typeKeys({"ctrl+c", "ctrl+v"});
+    EXPECT_TRUE(waitForDisplay("46"));
+}
+
+TEST_F(PanelWindow, TheEmblemOpensTheInformationBoxAndOkClosesIt) {
+    start();
+    click(PanelOnScreen::pointIn(panel.regions().emblem));
+    const auto box = desktop->waitForWindow("Information", windowTimeout);
+    ASSERT_TRUE(box) << "no information box";
+    typeKeys({"Return"}, *box);
+    const auto deadline = std::chrono::steady_clock::now() + windowTimeout;
+    while (desktop->windowExists(*box) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(desktop->windowExists(*box));
+    click(keyPoint(28));
+    EXPECT_TRUE(waitForDisplay("28"));
+}
+
+struct DragCase {
+    int toLeft;  // where the drag leaves the window's left edge
+    int expectedLeft;
+};
+
+class WindowDrag : public PanelWindow, public ::testing::WithParamInterface<DragCase> {};
+
+// Snapping takes a window whose edge is within 16 pixels of the screen's edge
+// onto it.
+TEST_P(WindowDrag, MovesTheWindowAndSnapsItToTheScreenEdge) {
+    start();
+    const Rect before = rect();
+    const std::pair<int, int> grip{faceWidth / 2, 40};  // on the face, off every key and mark
+    const auto [fromX, fromY] = onScreen(grip);
+    const int toX = fromX + GetParam().toLeft - before.left;
+    const int toY = fromY + 30;
+    ASSERT_TRUE(desktop->xdotool({"mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1"}));
+    for (int step = 1; step <= 4; ++step)
+        ASSERT_TRUE(desktop->xdotool({"mousemove", std::to_string(fromX + (toX - fromX) * step / 4), std::to_string(fromY + (toY - fromY) * step / 4)}));
+    ASSERT_TRUE(desktop->xdotool({"mouseup", "1"}));
+
+    const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
+    while (rect().left != GetParam().expectedLeft && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(rect().left, GetParam().expectedLeft);
+    EXPECT_EQ(rect().top, before.top + 30);
+    EXPECT_TRUE(program->running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowDrag, ::testing::Values(DragCase{10, 0}, DragCase{16, 16}, DragCase{200, 200}));
+
+TEST_F(PanelWindow, AClickOnTheCloseMarkEndsItWithStatusZero) {
+    start();
+    click(PanelOnScreen::pointIn(panel.regions().close));
+    expectExitStatusZero();
+}
+
+TEST_F(PanelWindow, AltF4EndsItWithStatusZero) {
+    start();
+    typeKeys({"alt+F4"});
+    expectExitStatusZero();
+}
+
+}  // namespace

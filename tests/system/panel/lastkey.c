@@ -1,0 +1,167 @@
+/* The code of the last key pressed, for the desktop program's end-to-end
+   test. The CPU sleeps until a key's row line wakes it through its IRQ input,
+   scans the key matrix for the key, shows its KeyCode in the two rightmost
+   digits with a point, waits until every key is up, drops the point and
+   sleeps again. Before the first key
+   it shows 0, once a key can wake it. */
+#include <interrupts.h>
+#include <lcd_layout.h>
+#include <memory_map.h>
+#include <registers.h>
+#include <stdint.h>
+
+#define ROWS 5
+#define COLUMNS 8 /* P37 down to P30 */
+#define VSS_COLUMN COLUMNS
+#define NO_KEY 0
+
+/* The row lines on port 1, in the order of key_at; IRQ0's line has a
+   pull-up on the board, the others take the port's. */
+static const uint8_t row_pin[ROWS] = {
+    0x01, /* IRQ0 line, P10 */
+    0x40, /* IRQ2 line, P16 */
+    0x80, /* IRQ3 line, P17 */
+    0x10, /* IRQ4 line, P14 */
+    0x20, /* IRQ1 line, P15 */
+};
+#define ROW_PINS 0xF1
+#define ROW_PULL_UPS 0xF0
+
+/* The board's key matrix: the KeyCode at each crossing of a row line and a
+   column; the last column is "VSS". */
+static const uint8_t key_at[ROWS][COLUMNS + 1] = {
+    /* P37 P36 P35 P34 P33 P32 P31 P30 VSS */
+    {22, 12, 13, 14, 15, 16, 17, 0, 18},  /* IRQ0 line */
+    {21, 11, 23, 24, 25, 26, 27, 28, 0},  /* IRQ2 line */
+    {31, 32, 33, 34, 35, 36, 37, 38, 0},  /* IRQ3 line */
+    {41, 42, 43, 44, 45, 46, 47, 48, 0},  /* IRQ4 line */
+    {51, 52, 53, 54, 55, 56, 57, 58, 0},  /* IRQ1 line */
+};
+
+/* Segments a to g of each decimal digit, bit n for segment n. */
+static const uint8_t digit_pattern[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+#define BLANK 10
+
+static volatile uint8_t woken;
+
+static void wake(uint8_t irq_flag)
+{
+    IRR1 &= (uint8_t)~irq_flag;
+    woken = 1;
+}
+
+void isr_irq0(void) { wake(IRR1_IRRI0); }
+void isr_irq1(void) { wake(IRR1_IRRI1); }
+void isr_irq2(void) { wake(IRR1_IRRI2); }
+void isr_irq3(void) { wake(IRR1_IRRI3); }
+void isr_irq4(void) { wake(IRR1_IRRI4); }
+
+static void show_digit(uint8_t digit, uint8_t value)
+{
+    uint8_t part;
+    for (part = 0; part < 7; ++part) {
+        uint8_t segment = lcd_digit_segments[digit][part];
+        uint8_t bit = (uint8_t)(1 << (segment & 7));
+        if (value != BLANK && (digit_pattern[value] & (1 << part)))
+            DISPLAY_RAM[segment >> 3] |= bit;
+        else
+            DISPLAY_RAM[segment >> 3] &= (uint8_t)~bit;
+    }
+}
+
+static void show_number(uint8_t value)
+{
+    show_digit(LCD_DIGITS - 2, value >= 10 ? value / 10 : BLANK);
+    show_digit(LCD_DIGITS - 1, value % 10);
+}
+
+/* The point after the number while a key is down: without it, the next key
+   can wake the CPU. */
+static void show_key_down(uint8_t down)
+{
+    uint8_t segment = lcd_digit_segments[LCD_DIGITS - 1][7];
+    if (down)
+        DISPLAY_RAM[segment >> 3] |= (uint8_t)(1 << (segment & 7));
+    else
+        DISPLAY_RAM[segment >> 3] &= (uint8_t)~(1 << (segment & 7));
+}
+
+static void give_rows_to_irq_inputs(void)
+{
+    PMR1 |= PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4;
+    PMR2 |= PMR2_IRQ0;
+}
+
+static void give_rows_to_port_pins(void)
+{
+    PMR1 &= (uint8_t)~(PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4);
+    PMR2 &= (uint8_t)~PMR2_IRQ0;
+}
+
+/* Columns that are outputs drive low (PDR3 stays 0); inputs float. */
+static uint8_t key_in_column(uint8_t columns, uint8_t column)
+{
+    uint8_t low_rows, row;
+    PCR3 = columns;
+    low_rows = (uint8_t)~PDR1;
+    for (row = 0; row < ROWS; ++row)
+        if ((low_rows & row_pin[row]) && key_at[row][column] != NO_KEY)
+            return key_at[row][column];
+    return NO_KEY;
+}
+
+static uint8_t find_key(void)
+{
+    /* With no column driven only the key on "VSS" can pull a row low. */
+    uint8_t key = key_in_column(0x00, VSS_COLUMN);
+    uint8_t column;
+    for (column = 0; column < COLUMNS && key == NO_KEY; ++column)
+        key = key_in_column((uint8_t)(0x80 >> column), column);
+    return key;
+}
+
+/* A key still held would pull its line low at the IRQ input at once. */
+static void wait_for_release(void)
+{
+    PCR3 = 0xFF;
+    while ((PDR1 & ROW_PINS) != ROW_PINS)
+        ;
+}
+
+int main(void)
+{
+    uint8_t digit, key;
+
+    PDR3 = 0x00;
+    PCR3 = 0xFF;
+    PCR1 = 0x00;
+    PUCR1 = ROW_PULL_UPS;
+    IEGR = 0x00; /* falling edges */
+    give_rows_to_irq_inputs();
+    IRR1 = 0x00;
+    IENR1 = IENR1_IEN0 | IENR1_IEN1 | IENR1_IEN2 | IENR1_IEN3 | IENR1_IEN4;
+    /* Sleep that any interrupt ends: SSBY, LSON, MSON and DTON all 0. */
+    SYSCR1 &= (uint8_t)~(SYSCR1_SSBY | SYSCR1_LSON);
+    SYSCR2 &= (uint8_t)~(SYSCR2_MSON | SYSCR2_DTON);
+    enable_interrupts();
+
+    /* Shown once the keys can wake it: a key pressed earlier is not seen. */
+    for (digit = 0; digit < LCD_DIGITS; ++digit)
+        show_digit(digit, BLANK);
+    show_number(0);
+    LCR |= LCR_ACT;
+
+    for (;;) {
+        woken = 0;
+        while (!woken)
+            __asm__ volatile("sleep");
+        give_rows_to_port_pins();
+        key = find_key();
+        if (key != NO_KEY)
+            show_number(key);
+        show_key_down(1);
+        wait_for_release();
+        give_rows_to_irq_inputs();
+        show_key_down(0);
+    }
+}
