@@ -116,9 +116,9 @@ TEST_F(WakeTest, WhileHaltedTimeStandsStillUntilTimerAWakesTheCpuAndRteReturnsAf
     }
     EXPECT_EQ(powerDown().powerMode, PowerMode::ActiveHigh);
     // Woken by the overflow at the end of the next slice, whose event was
-    // Timer A's tick again.
+    // Timer A's tick again: not due yet, it now waits for its time.
     EXPECT_TRUE(registers().IRR1[Bit::IRRTA]);
-    EXPECT_EQ(registers().TCA, 1);
+    EXPECT_EQ(registers().TCA, 0);
     EXPECT_EQ(machine.machineTime, asleep);
     EXPECT_EQ(machine.pc, 0x0400 + 0x10 * 11);
     EXPECT_EQ(machine.addressSpace.readWord(0xFF7E), 0x0102);
