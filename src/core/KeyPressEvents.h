@@ -13,6 +13,7 @@ public:
     std::uint32_t delay() override { return 0; }
     void fire() override;
     const char* name() const override { return "KeyPressDown"; }
+    int key() const { return keyNumber; }
     void release() override { delete this; }
 
 private:
@@ -28,6 +29,7 @@ public:
     std::uint32_t delay() override { return 0; }
     void fire() override;
     const char* name() const override { return "KeyPressUp"; }
+    int key() const { return keyNumber; }
     void release() override { delete this; }
 
 private:
@@ -40,12 +42,16 @@ class KeyPressTimed final : public Event {
 public:
     static constexpr std::uint32_t statesPerUnit = 8000;
 
-    KeyPressTimed(Chip& chip, int keyNumber, std::uint32_t duration)
-        : chip(chip), keyNumber(keyNumber), duration(duration) {}
+    // `alreadyPressed`: the key went down before a saved machine was restored.
+    KeyPressTimed(Chip& chip, int keyNumber, std::uint32_t duration, bool alreadyPressed = false)
+        : chip(chip), keyNumber(keyNumber), duration(duration), pressed(alreadyPressed) {}
     bool repeats() override { return !released; }
     std::uint32_t delay() override { return pressed && !released ? duration * statesPerUnit : 0; }
     void fire() override;
     const char* name() const override { return "KeyPressTimed"; }
+    int key() const { return keyNumber; }
+    std::uint32_t holdUnits() const { return duration; }
+    bool isPressed() const { return pressed; }
     void release() override { delete this; }
 
 private:

@@ -99,6 +99,9 @@ public:
     // Until the fast core has been compared with the reference core.
     bool useFastCore = false;
 
+    // The periodic host event, for saving and restoring its place in the queue.
+    EventCallback& callbackEvent() { return *eventCallback; }
+
 private:
     void acceptInterrupt(int vector);
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <cstdint>
+#include <span>
 
 #include "memory/MemoryMap.h"
 
@@ -48,6 +50,15 @@ public:
     // Copies the image to 0x0000 and fills the rest of the ROM area with
     // 0x55; refuses (and changes nothing) if the image is larger than the ROM.
     bool loadRom(const std::uint8_t* data, std::uint32_t size);
+
+    // Every stored byte, the register area's backing bytes included (what
+    // word accesses see there): the memory of a saved machine.
+    const std::array<std::uint8_t, 0x10000>& contents() const { return memory; }
+    // Puts back saved contents; the display counts as changed.
+    void restoreContents(std::span<const std::uint8_t> bytes) {
+        std::copy_n(bytes.begin(), std::min(bytes.size(), memory.size()), memory.begin());
+        displayChanged = true;
+    }
 
     bool displayChangedFlag() const { return displayChanged; }
     void clearDisplayChanged() { displayChanged = false; }

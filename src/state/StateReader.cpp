@@ -1,0 +1,136 @@
+#include "state/StateReader.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/EventCallback.h"
+#include "state/StateBytes.h"
+#include "state/StateFormat.h"
+
+namespace {
+
+constexpr std::int32_t longestTimerPeriod = 8'192'000;
+constexpr int keyCount = 40;
+constexpr std::uint8_t powerModeCount = 8;
+
+bool isKeyPress(SavedEventKind kind) {
+    return kind == SavedEventKind::KeyPressDown || kind == SavedEventKind::KeyPressUp ||
+           kind == SavedEventKind::KeyPressTimed;
+}
+
+std::optional<SavedEvent> readEvent(ByteReader& in) {
+    const std::uint8_t kind = in.get8();
+    SavedEvent event{static_cast<SavedEventKind>(kind)};
+    event.remaining = static_cast<std::int64_t>(in.get64());
+    event.keyNumber = in.get8();
+    event.duration = in.get32();
+    const std::uint8_t pressed = in.get8();
+    event.pressed = pressed == 1;
+    if (kind >= savedEventKindCount || pressed > 1) return std::nullopt;
+    if (isKeyPress(event.kind) != (event.keyNumber >= 1 && event.keyNumber <= keyCount)) return std::nullopt;
+    return event;
+}
+
+// The queue as a machine can have it: due times in order and not before
+// time 0, one EventCallback, each device's event at most once.
+std::optional<std::string> checkQueue(const MachineState& state) {
+    std::array<int, savedEventKindCount> counts{};
+    std::uint64_t previousDue = 0;
+    for (const SavedEvent& event : state.events) {
+        if (event.remaining < 0 && static_cast<std::uint64_t>(-event.remaining) > state.machineTime)
+            return "an event is due before machine time 0";
+        const std::uint64_t due = state.machineTime + static_cast<std::uint64_t>(event.remaining);
+        if (due < previousDue) return "the event queue is out of order";
+        previousDue = due;
+        ++counts[static_cast<std::size_t>(event.kind)];
+    }
+    if (counts[static_cast<std::size_t>(SavedEventKind::HostCallback)] != 1)
+        return "the event queue must hold the EventCallback once";
+    for (std::size_t kind = 0; kind < counts.size(); ++kind)
+        if (!isKeyPress(static_cast<SavedEventKind>(kind)) && counts[kind] > 1)
+            return "a device's event is queued twice";
+    return std::nullopt;
+}
+
+// The body's fields in file order; the reason for the first that a machine
+// cannot hold.
+std::variant<MachineState, std::string> readBody(ByteReader& in) {
+    MachineState state;
+    bool flagsValid = true;
+    const auto flag = [&in, &flagsValid] {
+        const std::uint8_t value = in.get8();
+        flagsValid = flagsValid && value <= 1;
+        return value == 1;
+    };
+    const auto copy = [&in](auto& target, std::size_t count) {
+        const auto bytes = in.getBytes(count);
+        target.assign(bytes.begin(), bytes.end());
+    };
+
+    state.pc = in.get16();
+    for (std::uint16_t& value : state.registers) value = in.get16();
+    state.ccr = in.get8();
+    state.pendingInterrupts = in.get32();
+    state.powerMode = in.get8();
+    state.machineTime = in.get64();
+    copy(state.memory, memorySize);
+    copy(state.registerFile, registerFileSize());
+    for (SavedTimer& timer : state.timers) {
+        timer.period = static_cast<std::int32_t>(in.get32());
+        timer.scheduled = flag();
+    }
+    state.watchdogScheduled = flag();
+    copy(state.switchStates, boardSwitchCount);
+    std::ranges::copy(in.getBytes(portPinCount), state.savedDirections.begin());
+    std::ranges::copy(in.getBytes(irqPinCount), state.edgeSelects.begin());
+    state.callbackPeriod = in.get32();
+    const std::uint32_t eventCount = in.get32();
+    if (in.exhausted() || eventCount > in.remaining() / StateFormat::eventRecordSize) return "it is truncated";
+    for (std::uint32_t i = 0; i < eventCount; ++i) {
+        const std::optional<SavedEvent> event = readEvent(in);
+        if (!event) return "it is corrupt (an event it names does not exist)";
+        state.events.push_back(*event);
+    }
+
+    if (in.remaining() != 0) return "it is corrupt (bytes after the last event)";
+    if (!flagsValid) return "it is corrupt (a flag is neither 0 nor 1)";
+    if (state.powerMode >= powerModeCount) return "it is corrupt (no such power mode)";
+    for (const SavedTimer& timer : state.timers)
+        if (timer.period != -1 && (timer.period < 1 || timer.period > longestTimerPeriod))
+            return "it is corrupt (no such timer period)";
+    for (std::uint8_t edge : state.edgeSelects)
+        if (edge > 1) return "it is corrupt (no such interrupt edge)";
+    if (state.callbackPeriod > EventCallback::maximumPeriod) return "it is corrupt (the EventCallback's period is too long)";
+    if (const auto queueFault = checkQueue(state)) return "it is corrupt (" + *queueFault + ")";
+    return state;
+}
+
+}  // namespace
+
+std::variant<MachineState, std::string> decodeState(std::span<const std::uint8_t> bytes, std::uint64_t romHash) {
+    using namespace StateFormat;
+    if (bytes.empty()) return "it is empty";
+    const std::size_t magicLength = std::min(bytes.size(), magic.size());
+    if (!std::equal(bytes.begin(), bytes.begin() + magicLength, magic.begin()))
+        return "it is not an Abacor state file";
+    if (bytes.size() < headerSize + checksumSize) return "it is truncated";
+
+    ByteReader header(bytes.first(headerSize));
+    header.getBytes(magic.size());
+    const std::uint16_t fileVersion = header.get16();
+    const std::uint64_t fileRomHash = header.get64();
+    const std::uint32_t bodyLength = header.get32();
+    if (fileVersion != version)
+        return "it has format version " + std::to_string(fileVersion) + ", this program reads version " +
+               std::to_string(version);
+    const std::size_t expectedSize = headerSize + std::size_t{bodyLength} + checksumSize;
+    if (bytes.size() < expectedSize) return "it is truncated";
+    if (bytes.size() > expectedSize) return "it is corrupt (bytes after its end)";
+    ByteReader trailer(bytes.last(checksumSize));
+    if (trailer.get32() != checksum(bytes.first(expectedSize - checksumSize)))
+        return "it is corrupt (its checksum does not match)";
+    if (fileRomHash != romHash) return "it was saved with another ROM image";
+
+    ByteReader body(bytes.subspan(headerSize, bodyLength));
+    return readBody(body);
+}

@@ -1,0 +1,92 @@
+// Capture and restore: a machine with every kind of state a device can hold
+// comes back byte for byte, and runs on exactly as the original does.
+#include <gtest/gtest.h>
+
+#include "memory/RegisterAddresses.h"
+#include "memory/NamedBits.h"
+#include "state/StateTestSupport.h"
+
+namespace {
+
+class MachineStateTest : public ::testing::Test {
+protected:
+    void write(std::uint16_t address, std::uint8_t value) { machine.addressSpace.writeByte(address, value); }
+
+    // Timers counting, the watchdog on, a conversion under way, keys going
+    // down, up and held, ports floated for standby, an interrupt edge
+    // selected, and a small program with its registers.
+    void makeBusy() {
+        write(RegisterAddress::TMC, 0x03);    // Timer C: 64 states a count
+        write(RegisterAddress::TCRF, 0x74);   // Timer FH and FL counting
+        write(RegisterAddress::TMG, 0x01);    // Timer G
+        write(RegisterAddress::IEGR, 0x05);   // rising edges on IRQ0 and IRQ2
+        write(RegisterAddress::PUCR1, 0xF0);
+        write(RegisterAddress::PCR3, 0x0F);
+        machine.chip.registers.TCSRW[RegisterBit::WDON] = true;
+        machine.chip.watchdog.update();
+        write(RegisterAddress::ADSR, 0x80);   // conversion started, completion queued
+        machine.chip.floatPorts();
+        machine.setWordRegister(3, 0xBEEF);
+        machine.ccr = 0x8A;  // I set: the NOPs run on undisturbed
+        machine.pressKeyFor(3, 12);
+        machine.runSlice();                    // the timed key goes down
+        machine.pressKey(5);
+        machine.releaseKey(9);
+        for (int i = 0; i < 7; ++i) machine.runSlice();
+        machine.pressKey(30);
+    }
+
+    FakeClock clock;
+    Machine machine{nullptr, nullptr, clock};
+    FakeClock restoredClock;
+};
+
+TEST_F(MachineStateTest, RestoredMachineGivesTheSameStateFile) {
+    makeBusy();
+    const std::vector<std::uint8_t> saved = stateBytes(machine);
+    auto restored = restoredMachine(restoredClock, {}, saved);
+
+    EXPECT_EQ(stateBytes(*restored), saved);
+    EXPECT_EQ(restored->eventQueue.size(), machine.eventQueue.size());
+}
+
+TEST_F(MachineStateTest, RestoredMachineRunsOnAsTheOriginal) {
+    makeBusy();
+    auto restored = restoredMachine(restoredClock, {}, stateBytes(machine));
+
+    for (int slice = 0; slice < 3000; ++slice) {
+        machine.runSlice();
+        restored->runSlice();
+    }
+    EXPECT_EQ(stateBytes(*restored), stateBytes(machine));
+    EXPECT_GT(machine.machineTime, 30'000u);
+}
+
+TEST_F(MachineStateTest, EqualDueTimesKeepTheirOrder) {
+    // Three events due now; the newest fires first, and must still do so.
+    machine.pressKey(1);
+    machine.releaseKey(1);
+    machine.pressKey(2);
+    const auto captured = std::get<MachineState>(captureMachineState(machine));
+    auto restored = restoredMachine(restoredClock, {}, encodeState(captured, testRomHash));
+    const auto again = std::get<MachineState>(captureMachineState(*restored));
+
+    ASSERT_GE(again.events.size(), 3u);
+    EXPECT_EQ(again.events, captured.events);
+    EXPECT_EQ(again.events[0].kind, SavedEventKind::KeyPressDown);
+    EXPECT_EQ(again.events[0].keyNumber, 2);
+    EXPECT_EQ(again.events[1].kind, SavedEventKind::KeyPressUp);
+}
+
+TEST_F(MachineStateTest, AnEventOfTheHostCannotBeSaved) {
+    std::vector<std::string> log;
+    ScriptedEvent own("RunTarget", 10, log);
+    machine.schedule(own);
+
+    const auto captured = captureMachineState(machine);
+    ASSERT_TRUE(std::holds_alternative<std::string>(captured));
+    EXPECT_NE(std::get<std::string>(captured).find("RunTarget"), std::string::npos);
+    machine.cancel(own);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The reader's checks: a state file that is damaged, of another version or
+// ROM, or describes something no machine can hold gives its reason and no
+// state.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "state/StateFormat.h"
+#include "state/StateTestSupport.h"
+
+namespace {
+
+class StateReaderTest : public ::testing::Test {
+protected:
+    StateReaderTest() {
+        machine.pressKeyFor(2, 7);
+        valid = std::get<MachineState>(captureMachineState(machine));
+    }
+
+    std::string reasonFor(const std::vector<std::uint8_t>& bytes) {
+        auto decoded = decodeState(bytes, testRomHash);
+        if (std::holds_alternative<MachineState>(decoded)) return "accepted";
+        return std::get<std::string>(decoded);
+    }
+
+    FakeClock clock;
+    Machine machine{nullptr, nullptr, clock};
+    MachineState valid;
+};
+
+TEST_F(StateReaderTest, AcceptsWhatTheWriterWrote) {
+    auto decoded = decodeState(encodeState(valid, testRomHash), testRomHash);
+    ASSERT_TRUE(std::holds_alternative<MachineState>(decoded));
+    EXPECT_EQ(std::get<MachineState>(decoded), valid);
+}
+
+struct FileDamage {
+    const char* what;
+    std::function<void(std::vector<std::uint8_t>&)> damage;
+    const char* reason;
+};
+
+TEST_F(StateReaderTest, DamagedFilesGiveTheirReason) {
+    const std::vector<FileDamage> cases = {
+        {"empty", [](auto& bytes) { bytes.clear(); }, "it is empty"},
+        {"another file", [](auto& bytes) { bytes[0] = 'P'; }, "it is not an Abacor state file"},
+        {"header cut", [](auto& bytes) { bytes.resize(12); }, "it is truncated"},
+        {"last byte missing", [](auto& bytes) { bytes.pop_back(); }, "it is truncated"},
+        {"half the body", [](auto& bytes) { bytes.resize(bytes.size() / 2); }, "it is truncated"},
+        {"byte appended", [](auto& bytes) { bytes.push_back(0); }, "it is corrupt (bytes after its end)"},
+        {"memory byte flipped", [](auto& bytes) { bytes[StateFormat::headerSize + 4000] ^= 0x10; },
+         "it is corrupt (its checksum does not match)"},
+        {"checksum flipped", [](auto& bytes) { bytes.back() ^= 0x01; }, "it is corrupt (its checksum does not match)"},
+        {"version 2", [](auto& bytes) { bytes[8] = 2; }, "it has format version 2, this program reads version 1"},
+    };
+    const std::vector<std::uint8_t> good = encodeState(valid, testRomHash);
+    for (const FileDamage& damaged : cases) {
+        std::vector<std::uint8_t> bytes = good;
+        damaged.damage(bytes);
+        EXPECT_EQ(reasonFor(bytes), damaged.reason) << damaged.what;
+    }
+}
+
+TEST_F(StateReaderTest, AnotherRomIsRefused) {
+    EXPECT_EQ(reasonFor(encodeState(valid, testRomHash + 1)), "it was saved with another ROM image");
+}
+
+struct ImpossibleState {
+    const char* what;
+    std::function<void(MachineState&)> change;
+    const char* reason;
+};
+
+// Files whose checksum is right but whose fields no machine can hold: the
+// writer of another program, or a fault of ours, must not crash the reader.
+TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
+    const std::vector<ImpossibleState> cases = {
+        {"power mode 8", [](MachineState& s) { s.powerMode = 8; }, "no such power mode"},
+        {"timer period 0", [](MachineState& s) { s.timers[1].period = 0; }, "no such timer period"},
+        {"edge 2", [](MachineState& s) { s.edgeSelects[3] = 2; }, "no such interrupt edge"},
+        {"long callback period", [](MachineState& s) { s.callbackPeriod = 1'000'001; }, "period is too long"},
+        {"event kind 11", [](MachineState& s) { s.events[0].kind = static_cast<SavedEventKind>(11); },
+         "an event it names does not exist"},
+        {"key 41", [](MachineState& s) { s.events[0].keyNumber = 41; }, "an event it names does not exist"},
+        {"key number on a tick",
+         [](MachineState& s) { s.events.push_back({SavedEventKind::TimerG, 9'000'000, 3}); },
+         "an event it names does not exist"},
+        {"no EventCallback",
+         [](MachineState& s) {
+             std::erase_if(s.events, [](const SavedEvent& e) { return e.kind == SavedEventKind::HostCallback; });
+         },
+         "the event queue must hold the EventCallback once"},
+        {"Timer A twice",
+         [](MachineState& s) { s.events.push_back({SavedEventKind::TimerA, 9'000'000}); s.events.push_back({SavedEventKind::TimerA, 9'000'001}); },
+         "a device's event is queued twice"},
+        {"out of order", [](MachineState& s) { s.events.front().remaining = 5'000'000; }, "out of order"},
+        {"before time 0", [](MachineState& s) { s.events.front().remaining = -1; }, "before machine time 0"},
+    };
+    for (const ImpossibleState& impossible : cases) {
+        MachineState state = valid;
+        impossible.change(state);
+        const std::string reason = reasonFor(encodeState(state, testRomHash));
+        EXPECT_NE(reason.find(impossible.reason), std::string::npos) << impossible.what << ": " << reason;
+        EXPECT_EQ(reason.rfind("it is corrupt (", 0), 0u) << impossible.what;
+    }
+}
+
+}  // namespace
