@@ -14,4 +14,7 @@ public:
     virtual const char* name() const = 0;
     // Called instead of rescheduling when repeats() is false.
     virtual void release() = 0;
+    // The machine goes away while the event is still queued. Nothing fires;
+    // an event that owns itself frees itself, any other stays with its owner.
+    virtual void discard() {}
 };

@@ -15,6 +15,7 @@ public:
     const char* name() const override { return "KeyPressDown"; }
     int key() const { return keyNumber; }
     void release() override { delete this; }
+    void discard() override { delete this; }
 
 private:
     Chip& chip;
@@ -31,6 +32,7 @@ public:
     const char* name() const override { return "KeyPressUp"; }
     int key() const { return keyNumber; }
     void release() override { delete this; }
+    void discard() override { delete this; }
 
 private:
     Chip& chip;
@@ -53,6 +55,7 @@ public:
     std::uint32_t holdUnits() const { return duration; }
     bool isPressed() const { return pressed; }
     void release() override { delete this; }
+    void discard() override { delete this; }
 
 private:
     Chip& chip;

@@ -17,9 +17,11 @@ Machine::Machine(HostCallback callback, void* data, HostClock& hostClock)
     schedule(*eventCallback);
 }
 
-// The queue's entries go with the queue; the events they point to belong to
-// others and are neither fired nor released.
-Machine::~Machine() = default;
+// Nothing still queued fires; the key presses, which own themselves, are
+// freed (see Event::discard).
+Machine::~Machine() {
+    for (const EventQueue::Entry& entry : eventQueue.list()) entry.event->discard();
+}
 
 Machine* createMachine(HostCallback hostCallback, void* hostData) {
     return new Machine(hostCallback, hostData);
