@@ -50,7 +50,7 @@ inline void incB_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     const std::uint32_t d = high(c.reg8(rd)), r = (d + 0x100) & 0xFF00;
     c.setReg8(rd, static_cast<std::uint8_t>(r >> 8));
-    c.flags.n = c.flags.z = r;
+    c.flags.setNZ(r);
     c.flags.v = r & ~d;
     c.advance(2, 2);
 }
@@ -59,7 +59,7 @@ inline void decB_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     const std::uint32_t d = high(c.reg8(rd)), r = (d - 0x100) & 0xFF00;
     c.setReg8(rd, static_cast<std::uint8_t>(r >> 8));
-    c.flags.n = c.flags.z = r;
+    c.flags.setNZ(r);
     c.flags.v = d & ~r;
     c.advance(2, 2);
 }
@@ -161,14 +161,12 @@ inline void divxu_reg_reg(Core& c, std::uint16_t w) {
     const std::uint16_t dividend = c.reg16(rd);
     const std::uint8_t divisor = c.reg8(hiField(w));
     if (divisor == 0) {
-        c.flags.n = 0;
-        c.flags.z = 0;
+        c.flags.setNZ(false, true);
     } else {
         const unsigned quotient = dividend / divisor;
         const unsigned remainder = dividend % divisor;
         c.setReg16(rd, static_cast<std::uint16_t>(remainder << 8 | (quotient & 0xFF)));
-        c.flags.n = dividend;
-        c.flags.z = 1;
+        c.flags.setNZ((dividend & 0x8000) != 0, false);
     }
     c.advance(2, 14);
 }

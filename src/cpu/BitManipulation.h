@@ -94,7 +94,7 @@ inline void bitTested(Core& c, std::uint8_t operation, std::uint8_t control, std
     const unsigned bitValue = operand & bitMask(c, operation, control);
     ConditionCodes& flags = c.flags;
     if (operation == BitOperation::BtstRegister || operation == BitOperation::Btst) {
-        flags.z = bitValue;  // Z set when the bit is 0
+        flags.setZ(bitValue);  // Z set when the bit is 0
         return;
     }
     const bool b = (bitValue != 0) != invertedBit(control);

@@ -72,7 +72,7 @@ inline void daa_reg(Core& c, std::uint16_t w) {
     const std::uint8_t value = c.reg8(rd);
     const unsigned sum = value + daaTable[correctionIndex(c, value)];
     c.setReg8(rd, static_cast<std::uint8_t>(sum));
-    c.flags.n = c.flags.z = (sum & 0xFF) << 8;
+    c.flags.setNZ((sum & 0xFF) << 8);
     if (sum > 0xFF) c.flags.c = 0x10000;
     c.advance(2, 2);
 }
@@ -83,7 +83,7 @@ inline void das_reg(Core& c, std::uint16_t w) {
     const std::uint8_t value = c.reg8(rd);
     const auto result = static_cast<std::uint8_t>(value + dasTable[correctionIndex(c, value)]);
     c.setReg8(rd, result);
-    c.flags.n = c.flags.z = std::uint32_t{result} << 8;
+    c.flags.setNZ(std::uint32_t{result} << 8);
     c.advance(2, 2);
 }
 

@@ -18,7 +18,7 @@ inline void setLogicResult(Core& c, unsigned rd, unsigned result) {
 inline void setShiftResult(Core& c, unsigned rd, std::uint32_t shifted, std::uint32_t carry, std::uint32_t overflow) {
     c.setReg8(rd, static_cast<std::uint8_t>(shifted >> 8));
     ConditionCodes& flags = c.flags;
-    flags.n = flags.z = shifted & 0xFF00;
+    flags.setNZ(shifted & 0xFF00);
     flags.c = carry;
     flags.v = overflow;
 }

@@ -31,6 +31,7 @@ enum class Instruction : std::uint8_t {
     bitWrite_ind, bitTest_abs8, bitWrite_abs8, addB_imm_reg, addxB_imm_reg, cmpB_imm_reg, subxB_imm_reg,
     orB_imm_reg, xorB_imm_reg, andB_imm_reg, movB_imm_reg,
 };
+constexpr unsigned instructionCount = static_cast<unsigned>(Instruction::movB_imm_reg) + 1;
 
 // The instruction of every opcode byte, eight a row: opcode 0x6E is in row
 // 0x68, column +6. The disassembler's grid of formatters is laid out alike.

@@ -1,9 +1,16 @@
-// The slice loop: instructions run on a Core, the CPU state copied out of
-// the Machine, each dispatched by its opcode byte through the opcode grid
-// to its handler. The handlers are inline, so that the whole loop is one
-// function in which PC, the state count, the budget and the condition
-// codes stay in host registers.
+// The slice loop: instructions run on a Core, a working copy of the CPU
+// state, each dispatched by its opcode byte through the opcode grid to its
+// handler. The handlers are inline and the loop is flattened into one
+// function, in which PC, the state count, the budget and the condition codes
+// stay in host registers.
+//
+// Dispatch is direct-threaded: after each instruction the handler's block
+// jumps straight to the block of the following instruction (or to the end
+// of the slice), so that each block has a jump of its own for the host's
+// branch predictor to learn, rather than all sharing one.
 #include "cpu/SliceExecution.h"
+
+#include <array>
 
 #include "cpu/Arithmetic.h"
 #include "cpu/BitManipulation.h"
@@ -15,125 +22,159 @@
 #include "cpu/OpcodeTable.h"
 #include "cpu/SpecialInstructions.h"
 
+// Label addresses and computed gotos are a GNU extension.
+#pragma GCC diagnostic ignored "-Wpedantic"
+
 namespace cpu {
 namespace {
 
-// Executes the instruction whose first word is w, read at PC.
-inline void dispatch(Core& c, std::uint16_t w) {
-    switch (opcodeTable[w >> 8]) {
-    default: __builtin_unreachable();
-    case Instruction::nop:
-    case Instruction::undefined: return nop(c, w);
-    case Instruction::sleep: return sleep(c, w);
-    case Instruction::stc_ccr_reg: return stc_ccr_reg(c, w);
-    case Instruction::ldc_reg_ccr: return ldc_reg_ccr(c, w);
-    case Instruction::orc_imm_ccr: return orc_imm_ccr(c, w);
-    case Instruction::xorc_imm_ccr: return xorc_imm_ccr(c, w);
-    case Instruction::andc_imm_ccr: return andc_imm_ccr(c, w);
-    case Instruction::ldc_imm_ccr: return ldc_imm_ccr(c, w);
-    case Instruction::addB_reg_reg: return addB_reg_reg(c, w);
-    case Instruction::addW_reg_reg: return addW_reg_reg(c, w);
-    case Instruction::incB_reg: return incB_reg(c, w);
-    case Instruction::adds_imm_reg: return adds_imm_reg(c, w);
-    case Instruction::movB_reg_reg: return movB_reg_reg(c, w);
-    case Instruction::movW_reg_reg: return movW_reg_reg(c, w);
-    case Instruction::addxB_reg_reg: return addxB_reg_reg(c, w);
-    case Instruction::daa_reg: return daa_reg(c, w);
-    case Instruction::shllOrShal_reg: return shllOrShal_reg(c, w);
-    case Instruction::shlrOrShar_reg: return shlrOrShar_reg(c, w);
-    case Instruction::rotxlOrRotl_reg: return rotxlOrRotl_reg(c, w);
-    case Instruction::rotxrOrRotr_reg: return rotxrOrRotr_reg(c, w);
-    case Instruction::orB_reg_reg: return orB_reg_reg(c, w);
-    case Instruction::xorB_reg_reg: return xorB_reg_reg(c, w);
-    case Instruction::andB_reg_reg: return andB_reg_reg(c, w);
-    case Instruction::notOrNeg_reg: return notOrNeg_reg(c, w);
-    case Instruction::subB_reg_reg: return subB_reg_reg(c, w);
-    case Instruction::subW_reg_reg: return subW_reg_reg(c, w);
-    case Instruction::decB_reg: return decB_reg(c, w);
-    case Instruction::subs_imm_reg: return subs_imm_reg(c, w);
-    case Instruction::cmpB_reg_reg: return cmpB_reg_reg(c, w);
-    case Instruction::cmpW_reg_reg: return cmpW_reg_reg(c, w);
-    case Instruction::subxB_reg_reg: return subxB_reg_reg(c, w);
-    case Instruction::das_reg: return das_reg(c, w);
-    case Instruction::movB_abs8_reg: return movB_abs8_reg(c, w);
-    case Instruction::movB_reg_abs8: return movB_reg_abs8(c, w);
-    case Instruction::bra: return bra(c, w);
-    case Instruction::brn: return brn(c, w);
-    case Instruction::bhi: return bhi(c, w);
-    case Instruction::bls: return bls(c, w);
-    case Instruction::bcc: return bcc(c, w);
-    case Instruction::bcs: return bcs(c, w);
-    case Instruction::bne: return bne(c, w);
-    case Instruction::beq: return beq(c, w);
-    case Instruction::bvc: return bvc(c, w);
-    case Instruction::bvs: return bvs(c, w);
-    case Instruction::bpl: return bpl(c, w);
-    case Instruction::bmi: return bmi(c, w);
-    case Instruction::bge: return bge(c, w);
-    case Instruction::blt: return blt(c, w);
-    case Instruction::bgt: return bgt(c, w);
-    case Instruction::ble: return ble(c, w);
-    case Instruction::mulxu_reg_reg: return mulxu_reg_reg(c, w);
-    case Instruction::divxu_reg_reg: return divxu_reg_reg(c, w);
-    case Instruction::rts: return rts(c, w);
-    case Instruction::bsr_disp8: return bsr_disp8(c, w);
-    case Instruction::rte: return rte(c, w);
-    case Instruction::jmp_ind: return jmp_ind(c, w);
-    case Instruction::jmp_abs16: return jmp_abs16(c, w);
-    case Instruction::jmp_absInd8: return jmp_absInd8(c, w);
-    case Instruction::jsr_ind: return jsr_ind(c, w);
-    case Instruction::jsr_abs16: return jsr_abs16(c, w);
-    case Instruction::jsr_absInd8: return jsr_absInd8(c, w);
-    case Instruction::bset_reg_reg: return bset_reg_reg(c, w);
-    case Instruction::bnot_reg_reg: return bnot_reg_reg(c, w);
-    case Instruction::bclr_reg_reg: return bclr_reg_reg(c, w);
-    case Instruction::btst_reg_reg: return btst_reg_reg(c, w);
-    case Instruction::bstOrBist_imm_reg: return bstOrBist_imm_reg(c, w);
-    case Instruction::movB_ind: return movB_ind(c, w);
-    case Instruction::movW_ind: return movW_ind(c, w);
-    case Instruction::movB_abs16: return movB_abs16(c, w);
-    case Instruction::movW_abs16: return movW_abs16(c, w);
-    case Instruction::movB_postIncPreDec: return movB_postIncPreDec(c, w);
-    case Instruction::movW_postIncPreDec: return movW_postIncPreDec(c, w);
-    case Instruction::movB_disp16: return movB_disp16(c, w);
-    case Instruction::movW_disp16: return movW_disp16(c, w);
-    case Instruction::bset_imm_reg: return bset_imm_reg(c, w);
-    case Instruction::bnot_imm_reg: return bnot_imm_reg(c, w);
-    case Instruction::bclr_imm_reg: return bclr_imm_reg(c, w);
-    case Instruction::btst_imm_reg: return btst_imm_reg(c, w);
-    case Instruction::borOrBior_imm_reg: return borOrBior_imm_reg(c, w);
-    case Instruction::bxorOrBixor_imm_reg: return bxorOrBixor_imm_reg(c, w);
-    case Instruction::bandOrBiand_imm_reg: return bandOrBiand_imm_reg(c, w);
-    case Instruction::bldOrBild_imm_reg: return bldOrBild_imm_reg(c, w);
-    case Instruction::movW_imm_reg: return movW_imm_reg(c, w);
-    case Instruction::eepmov: return eepmov(c, w);
-    case Instruction::bitTest_ind: return bitTest_ind(c, w);
-    case Instruction::bitWrite_ind: return bitWrite_ind(c, w);
-    case Instruction::bitTest_abs8: return bitTest_abs8(c, w);
-    case Instruction::bitWrite_abs8: return bitWrite_abs8(c, w);
-    case Instruction::addB_imm_reg: return addB_imm_reg(c, w);
-    case Instruction::addxB_imm_reg: return addxB_imm_reg(c, w);
-    case Instruction::cmpB_imm_reg: return cmpB_imm_reg(c, w);
-    case Instruction::subxB_imm_reg: return subxB_imm_reg(c, w);
-    case Instruction::orB_imm_reg: return orB_imm_reg(c, w);
-    case Instruction::xorB_imm_reg: return xorB_imm_reg(c, w);
-    case Instruction::andB_imm_reg: return andB_imm_reg(c, w);
-    case Instruction::movB_imm_reg: return movB_imm_reg(c, w);
-    }
-}
+// Runs instructions while the states counted stay below the budget, or
+// exactly one instruction.
+template <bool justOne>
+[[gnu::flatten]] void run(Machine& machine) {
+    // The block of every instruction, in the order of Instruction.
+    static const void* const blocks[] = {
+        &&nop, &&sleep, &&stc_ccr_reg, &&ldc_reg_ccr, &&orc_imm_ccr, &&xorc_imm_ccr, &&andc_imm_ccr,
+        &&ldc_imm_ccr, &&addB_reg_reg, &&addW_reg_reg, &&incB_reg, &&adds_imm_reg, &&movB_reg_reg,
+        &&movW_reg_reg, &&addxB_reg_reg, &&daa_reg, &&shllOrShal_reg, &&shlrOrShar_reg, &&rotxlOrRotl_reg,
+        &&rotxrOrRotr_reg, &&orB_reg_reg, &&xorB_reg_reg, &&andB_reg_reg, &&notOrNeg_reg, &&subB_reg_reg,
+        &&subW_reg_reg, &&decB_reg, &&subs_imm_reg, &&cmpB_reg_reg, &&cmpW_reg_reg, &&subxB_reg_reg, &&das_reg,
+        &&movB_abs8_reg, &&movB_reg_abs8, &&bra, &&brn, &&bhi, &&bls, &&bcc, &&bcs, &&bne, &&beq, &&bvc, &&bvs,
+        &&bpl, &&bmi, &&bge, &&blt, &&bgt, &&ble, &&mulxu_reg_reg, &&divxu_reg_reg, &&nop, &&rts, &&bsr_disp8,
+        &&rte, &&jmp_ind, &&jmp_abs16, &&jmp_absInd8, &&jsr_ind, &&jsr_abs16, &&jsr_absInd8, &&bset_reg_reg,
+        &&bnot_reg_reg, &&bclr_reg_reg, &&btst_reg_reg, &&bstOrBist_imm_reg, &&movB_ind, &&movW_ind,
+        &&movB_abs16, &&movW_abs16, &&movB_postIncPreDec, &&movW_postIncPreDec, &&movB_disp16, &&movW_disp16,
+        &&bset_imm_reg, &&bnot_imm_reg, &&bclr_imm_reg, &&btst_imm_reg, &&borOrBior_imm_reg,
+        &&bxorOrBixor_imm_reg, &&bandOrBiand_imm_reg, &&bldOrBild_imm_reg, &&movW_imm_reg, &&eepmov,
+        &&bitTest_ind, &&bitWrite_ind, &&bitTest_abs8, &&bitWrite_abs8, &&addB_imm_reg, &&addxB_imm_reg,
+        &&cmpB_imm_reg, &&subxB_imm_reg, &&orB_imm_reg, &&xorB_imm_reg, &&andB_imm_reg, &&movB_imm_reg,
+    };
+    static_assert(std::size(blocks) == instructionCount);
+    static const std::array<const void*, 256> blockByOpcode = [] {
+        std::array<const void*, 256> byOpcode{};
+        for (unsigned opcode = 0; opcode < 256; ++opcode)
+            byOpcode[opcode] = blocks[static_cast<unsigned>(opcodeTable[opcode])];
+        return byOpcode;
+    }();
 
-inline void executeNext(Core& c) { dispatch(c, c.readWord(c.pc)); }
+    Core::Words words;
+    Core c(machine, words);
+    std::uint16_t w = 0;
+    // Whether the slice goes on; if so, w becomes the following instruction.
+    const auto goesOn = [&] {
+        if (justOne || c.states >= c.budget) return false;
+        w = c.readWord(c.pc);
+        return true;
+    };
+    w = c.readWord(c.pc);
+    if (justOne || c.states < c.budget) goto *blockByOpcode[w >> 8];
+    goto endOfSlice;
+
+    // One block per handler: the handler, then on to the following instruction.
+nop: nop(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+sleep: sleep(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+stc_ccr_reg: stc_ccr_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+ldc_reg_ccr: ldc_reg_ccr(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+orc_imm_ccr: orc_imm_ccr(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+xorc_imm_ccr: xorc_imm_ccr(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+andc_imm_ccr: andc_imm_ccr(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+ldc_imm_ccr: ldc_imm_ccr(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+addB_reg_reg: addB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+addW_reg_reg: addW_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+incB_reg: incB_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+adds_imm_reg: adds_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_reg_reg: movB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movW_reg_reg: movW_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+addxB_reg_reg: addxB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+daa_reg: daa_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+shllOrShal_reg: shllOrShal_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+shlrOrShar_reg: shlrOrShar_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+rotxlOrRotl_reg: rotxlOrRotl_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+rotxrOrRotr_reg: rotxrOrRotr_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+orB_reg_reg: orB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+xorB_reg_reg: xorB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+andB_reg_reg: andB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+notOrNeg_reg: notOrNeg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+subB_reg_reg: subB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+subW_reg_reg: subW_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+decB_reg: decB_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+subs_imm_reg: subs_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+cmpB_reg_reg: cmpB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+cmpW_reg_reg: cmpW_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+subxB_reg_reg: subxB_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+das_reg: das_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_abs8_reg: movB_abs8_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_reg_abs8: movB_reg_abs8(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bra: bra(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+brn: brn(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bhi: bhi(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bls: bls(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bcc: bcc(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bcs: bcs(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bne: bne(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+beq: beq(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bvc: bvc(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bvs: bvs(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bpl: bpl(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bmi: bmi(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bge: bge(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+blt: blt(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bgt: bgt(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+ble: ble(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+mulxu_reg_reg: mulxu_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+divxu_reg_reg: divxu_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+rts: rts(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bsr_disp8: bsr_disp8(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+rte: rte(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+jmp_ind: jmp_ind(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+jmp_abs16: jmp_abs16(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+jmp_absInd8: jmp_absInd8(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+jsr_ind: jsr_ind(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+jsr_abs16: jsr_abs16(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+jsr_absInd8: jsr_absInd8(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bset_reg_reg: bset_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bnot_reg_reg: bnot_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bclr_reg_reg: bclr_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+btst_reg_reg: btst_reg_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bstOrBist_imm_reg: bstOrBist_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_ind: movB_ind(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movW_ind: movW_ind(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_abs16: movB_abs16(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movW_abs16: movW_abs16(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_postIncPreDec: movB_postIncPreDec(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movW_postIncPreDec: movW_postIncPreDec(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_disp16: movB_disp16(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movW_disp16: movW_disp16(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bset_imm_reg: bset_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bnot_imm_reg: bnot_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bclr_imm_reg: bclr_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+btst_imm_reg: btst_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+borOrBior_imm_reg: borOrBior_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bxorOrBixor_imm_reg: bxorOrBixor_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bandOrBiand_imm_reg: bandOrBiand_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bldOrBild_imm_reg: bldOrBild_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movW_imm_reg: movW_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+eepmov: eepmov(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bitTest_ind: bitTest_ind(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bitWrite_ind: bitWrite_ind(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bitTest_abs8: bitTest_abs8(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+bitWrite_abs8: bitWrite_abs8(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+addB_imm_reg: addB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+addxB_imm_reg: addxB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+cmpB_imm_reg: cmpB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+subxB_imm_reg: subxB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+orB_imm_reg: orB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+xorB_imm_reg: xorB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+andB_imm_reg: andB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+movB_imm_reg: movB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
+
+endOfSlice:
+    c.store();
+}
 
 }  // namespace
 
-// Flattened: every handler and helper is inlined, so that the Core never
-// leaves the function and its fields can live in host registers.
-[[gnu::flatten]] void executeSlice(Machine& machine) {
-    Core::Words words;
-    Core c(machine, words);
-    while (c.states < c.budget) executeNext(c);
-    c.store();
-}
+void executeSlice(Machine& machine) { run<false>(machine); }
 
 void executeObservedSlice(Machine& machine) {
     while (machine.sliceStates < machine.sliceBudget) {
@@ -143,11 +184,6 @@ void executeObservedSlice(Machine& machine) {
     }
 }
 
-void executeOneInstruction(Machine& machine) {
-    Core::Words words;
-    Core c(machine, words);
-    executeNext(c);
-    c.store();
-}
+void executeOneInstruction(Machine& machine) { run<true>(machine); }
 
 }  // namespace cpu
