@@ -3,6 +3,7 @@
 #include "core/EventCallback.h"
 #include "core/KeyPressEvents.h"
 #include "cpu/ExecuteInstruction.h"
+#include "cpu/SliceExecution.h"
 
 Machine::Machine(HostCallback callback, void* data, HostClock& hostClock)
     : hostCallback(callback),
@@ -87,7 +88,12 @@ void Machine::runSlice() {
         sliceBudget = static_cast<std::uint32_t>(next.due - machineTime);
         if (!powerDown.isHalted()) {
             sliceStates = 0;
-            if (instructionObserver) {
+            if (useFastCore) {
+                if (instructionObserver)
+                    cpu::executeObservedSlice(*this);
+                else
+                    cpu::executeSlice(*this);
+            } else if (instructionObserver) {
                 while (sliceStates < sliceBudget) {
                     // The observer may detach itself on the way.
                     if (instructionObserver) instructionObserver->beforeInstruction(*this);
