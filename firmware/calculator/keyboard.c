@@ -1,0 +1,210 @@
+/* Keyboard. The row lines wait on their interrupt inputs with every column
+   driven low: for a key going down (falling edge) while no key is held, for
+   one coming up (rising edge) while keys are held. On an edge the rows go to
+   their port pins and the matrix is scanned at once: a key not seen before
+   counts there and then, in the interrupt handler, before anything else can
+   happen to it. The keyboard then settles: it scans on every tick until
+   SETTLE_SCANS scans in a row agree, and only then goes back to waiting for
+   an edge. So contacts that bounce after a key counted, and a key that comes
+   back before it was seen up, never count twice. */
+#include "keyboard.h"
+
+#include <interrupts.h>
+#include <registers.h>
+
+#include "key_matrix.h"
+#include "tick.h"
+
+#define SETTLE_SCANS 2
+
+/* The row lines on their interrupt inputs: IRQ0 to IRQ4 (key_matrix.h). */
+#define ROWS_TO_IRQ_PMR1 (PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4)
+#define ROWS_TO_IRQ_PMR2 PMR2_IRQ0
+#define ROW_IRQ_ENABLES (IENR1_IEN0 | IENR1_IEN1 | IENR1_IEN2 | IENR1_IEN3 | IENR1_IEN4)
+#define ROW_IRQ_REQUESTS (IRR1_IRRI0 | IRR1_IRRI1 | IRR1_IRRI2 | IRR1_IRRI3 | IRR1_IRRI4)
+#define ROW_IRQ_RISING_EDGES (IEGR_IEG0 | IEGR_IEG1 | IEGR_IEG2 | IEGR_IEG3 | IEGR_IEG4)
+
+/* A scan that found more than one key. */
+#define SEVERAL_KEYS 0xFF
+/* No scan yet since the keyboard began to settle. */
+#define NO_SCAN 0xFE
+
+enum KeyboardState { WAITING_FOR_PRESS, WAITING_FOR_RELEASE, SETTLING };
+
+/* Keys waiting to be taken: written by the interrupt handlers at `tail`,
+   taken by the main program at `head`. */
+#define QUEUE_SIZE 16
+static volatile uint8_t queue[QUEUE_SIZE];
+static volatile uint8_t queue_head;
+static volatile uint8_t queue_tail;
+
+static volatile uint8_t state;
+static uint8_t held;          /* the key that counted last and has not been seen up since */
+static uint8_t last_scan;
+static uint8_t same_scans;
+
+uint8_t keyboard_has_key(void)
+{
+    return queue_head != queue_tail;
+}
+
+uint8_t keyboard_take_key(void)
+{
+    uint8_t key;
+    if (!keyboard_has_key())
+        return NO_KEY;
+    key = queue[queue_head];
+    queue_head = (uint8_t)((queue_head + 1) % QUEUE_SIZE);
+    return key;
+}
+
+void keyboard_forget_keys(void)
+{
+    queue_head = queue_tail;
+}
+
+uint8_t keyboard_all_up(void)
+{
+    return state == WAITING_FOR_PRESS;
+}
+
+/* A single key that is not the one held counts. */
+static void count(uint8_t key)
+{
+    uint8_t next = (uint8_t)((queue_tail + 1) % QUEUE_SIZE);
+    if (key == NO_KEY || key == SEVERAL_KEYS || key == held)
+        return;
+    held = key;
+    if (next == queue_head)
+        return;
+    queue[queue_tail] = key;
+    queue_tail = next;
+    tick_start(TICK_WORK);
+}
+
+/* Columns that are outputs drive low (PDR3 stays 0); the others float. */
+static void drive_columns(uint8_t columns)
+{
+    PCR3 = columns;
+}
+
+/* Bit r set: row line r reads low. */
+static uint8_t low_rows(void)
+{
+    uint8_t levels = PDR1;
+    uint8_t rows = 0;
+    uint8_t row;
+    for (row = 0; row < KEY_ROWS; ++row)
+        if (!(levels & row_line_pin[row]))
+            rows |= (uint8_t)(1 << row);
+    return rows;
+}
+
+/* The key held, NO_KEY or SEVERAL_KEYS. The rows must be on their port pins.
+   The ground column comes first: a row it pulls low reads low whatever column
+   is driven, so the later columns leave that row out. */
+static uint8_t scan(void)
+{
+    uint8_t found = NO_KEY;
+    uint8_t grounded, rows, column, row, key;
+
+    if (low_rows() == 0)
+        return NO_KEY;
+    drive_columns(0);
+    grounded = low_rows();
+    for (column = 0; column <= KEY_COLUMNS; ++column) {
+        if (column == GROUND_COLUMN) {
+            rows = grounded;
+        } else {
+            drive_columns((uint8_t)(1 << column));
+            rows = (uint8_t)(low_rows() & ~grounded);
+        }
+        for (row = 0; row < KEY_ROWS; ++row) {
+            key = key_at[row][column];
+            if (!(rows & (1 << row)) || key == NO_KEY)
+                continue;
+            if (found != NO_KEY) {
+                found = SEVERAL_KEYS;
+                break;
+            }
+            found = key;
+        }
+    }
+    drive_columns(ALL_COLUMNS);
+    return found;
+}
+
+/* The edge is chosen before the lines change hands. Going to the interrupt
+   inputs, a line already pulled low falls: that interrupts at once when
+   waiting for a press (a key went down meanwhile) and is ignored when waiting
+   for a release. Going back to the port pins, a line held low rises, which
+   the falling edge ignores. Request flags are cleared for tidiness only: a
+   request is the interrupt controller's. */
+static void rows_to_interrupts(uint8_t next_state)
+{
+    state = next_state;
+    IEGR = next_state == WAITING_FOR_RELEASE ? ROW_IRQ_RISING_EDGES : 0;
+    IRR1 &= (uint8_t)~ROW_IRQ_REQUESTS;
+    PMR1 |= ROWS_TO_IRQ_PMR1;
+    PMR2 |= ROWS_TO_IRQ_PMR2;
+    IENR1 |= ROW_IRQ_ENABLES;
+}
+
+static void rows_to_port_pins(void)
+{
+    IENR1 &= (uint8_t)~ROW_IRQ_ENABLES;
+    IEGR = 0;
+    PMR1 &= (uint8_t)~ROWS_TO_IRQ_PMR1;
+    PMR2 &= (uint8_t)~ROWS_TO_IRQ_PMR2;
+}
+
+static void row_moved(void)
+{
+    if (state == SETTLING)
+        return;
+    rows_to_port_pins();
+    last_scan = scan();
+    count(last_scan);
+    same_scans = 1;
+    state = SETTLING;
+    tick_start(TICK_KEYBOARD);
+}
+
+/* A key held at start-up is counted by a first scan; it never makes an edge. */
+void keyboard_init(void)
+{
+    PDR3 = 0;
+    drive_columns(ALL_COLUMNS);
+    PCR1 = 0;
+    PUCR1 = ROW_LINE_PULL_UPS;
+    held = NO_KEY;
+    state = WAITING_FOR_PRESS;
+    row_moved();
+}
+
+void isr_irq0(void) { row_moved(); }
+void isr_irq1(void) { row_moved(); }
+void isr_irq2(void) { row_moved(); }
+void isr_irq3(void) { row_moved(); }
+void isr_irq4(void) { row_moved(); }
+
+void keyboard_tick(void)
+{
+    uint8_t key = scan();
+    if (key != last_scan) {
+        last_scan = key;
+        same_scans = 1;
+        return;
+    }
+    if (++same_scans < SETTLE_SCANS)
+        return;
+
+    tick_stop(TICK_KEYBOARD);
+    if (key == NO_KEY) {
+        held = NO_KEY;
+        rows_to_interrupts(WAITING_FOR_PRESS);
+    } else {
+        count(key);
+        rows_to_interrupts(WAITING_FOR_RELEASE);
+    }
+}

@@ -1,0 +1,55 @@
+/* The calculator's firmware: start-up after a reset, then one key at a time
+   from the keyboard's queue to the key dispatcher (calculator.h), and the
+   display after each. Between keys the CPU sleeps. OFF blanks the display
+   and stands the chip by until ON/C; the calculator's state stays in RAM
+   meanwhile and comes back as it was. */
+#include <interrupts.h>
+
+#include "calculator.h"
+#include "finance.h"
+#include "keyboard.h"
+#include "lcd.h"
+#include "power.h"
+#include "tick.h"
+
+static CalculatorState calculator;
+
+static uint8_t next_key(void)
+{
+    uint8_t key;
+    power_wait_until(keyboard_has_key);
+    key = keyboard_take_key();
+    enable_interrupts();
+    return key;
+}
+
+/* Keys pressed once OFF has come, and the ON/C that wakes the calculator
+   (counted by the keyboard as it wakes), are not keys for the dispatcher. */
+static void switch_off(void)
+{
+    power_wait_until(keyboard_all_up);
+    keyboard_forget_keys();
+    lcd_off();
+    power_standby();
+    keyboard_forget_keys();
+    lcd_on();
+}
+
+int main(void)
+{
+    power_init();
+    tick_init();
+    keyboard_init();
+    finance_set_busy_indicator(lcd_busy);
+    calculator_init(&calculator);
+    lcd_show(&calculator);
+    lcd_on();
+    enable_interrupts();
+
+    for (;;) {
+        uint8_t key = next_key();
+        if (calculator_press_key(&calculator, key) == KEY_POWER_OFF)
+            switch_off();
+        lcd_show(&calculator);
+    }
+}

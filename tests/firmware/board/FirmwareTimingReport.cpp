@@ -1,0 +1,158 @@
+// How long the firmware takes over each key, in machine time (states; 8,000
+// states are 1 ms), on the emulated machine: from the key going down to the
+// display's last change, and to the CPU asleep again with every timer
+// stopped. Every key of the key-sequence tables, each typed once the one
+// before is done, and y^x, LN and e^x over a spread of arguments. Also the
+// image's size and the RAM the firmware uses. Not a test: run it by hand.
+//
+//   ./build/tests/firmware/board/firmware_timing_report
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CalculatorSession.h"
+#include "firmware/keys/KeySequenceTable.h"
+#include "support/RomFiles.h"
+
+namespace {
+
+constexpr std::uint64_t keyGoal = 800'000;
+constexpr std::uint64_t transcendentalGoal = 2'400'000;
+constexpr std::uint64_t longestKey = 50'000'000;
+
+// Notes the machine time of every write into display RAM, and how deep the
+// stack went.
+class DisplayWrites final : public InstructionObserver {
+public:
+    void beforeInstruction(Machine& machine) override {
+        if (machine.addressSpace.displayChangedFlag()) {
+            last = machine.machineTime + machine.sliceStates;
+            machine.addressSpace.clearDisplayChanged();
+        }
+        lowestStack = std::min(lowestStack, machine.cpu.wordRegister(7));
+    }
+    std::uint64_t last = 0;
+    std::uint16_t lowestStack = 0xFFFF;
+};
+
+struct KeyTime {
+    std::uint64_t toDisplay = 0;
+    std::uint64_t toSleep = 0;
+    std::string sequence;
+};
+
+class Timing {
+public:
+    // Types the keys one by one, each once the one before is done, and
+    // returns the time of each.
+    std::vector<KeyTime> run(const std::vector<int>& keys, const std::string& sequence) {
+        CalculatorSession session(firmwareImage());
+        session.machine.instructionObserver = &writes;
+        std::vector<KeyTime> times;
+        for (const int key : keys) {
+            const std::uint64_t pressed = session.machine.machineTime;
+            writes.last = pressed;
+            session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, key);
+            if (!session.runUntilIdle(longestKey)) std::printf("does not come to rest: %s\n", sequence.c_str());
+            times.push_back({writes.last - pressed, session.machine.machineTime - pressed, sequence});
+        }
+        session.machine.instructionObserver = nullptr;
+        return times;
+    }
+    std::uint16_t lowestStack() const { return writes.lowestStack; }
+
+private:
+    DisplayWrites writes;
+};
+
+void keep(KeyTime& worst, const KeyTime& time) {
+    if (time.toSleep > worst.toSleep) worst = time;
+}
+
+// The key as its function: "SHIFT" before a key names its shifted function.
+std::string keyName(const std::vector<std::string>& labels, std::size_t i) {
+    return i > 0 && labels[i - 1] == "SHIFT" && labels[i] != "SHIFT" ? "SHIFT " + labels[i] : labels[i];
+}
+
+std::vector<std::string> keyLabels(const std::string& keys) {
+    std::vector<std::string> labels;
+    std::size_t start = 0;
+    while (start < keys.size()) {
+        const std::size_t end = std::min(keys.find(' ', start), keys.size());
+        const std::string token = keys.substr(start, end - start);
+        if (!token.empty()) {
+            if (keyNumbers(token).size() == 1)
+                labels.push_back(token);
+            else
+                for (const char c : token) labels.emplace_back(1, c);
+        }
+        start = end + 1;
+    }
+    return labels;
+}
+
+// A key that leaves the display as it was shows "-" for its display time.
+void printRow(const std::string& name, const KeyTime& time, std::uint64_t goal) {
+    const std::string display = time.toDisplay ? std::to_string(time.toDisplay) : "-";
+    std::printf("  %-12s %10s %10llu  %s  %s\n", name.c_str(), display.c_str(),
+                static_cast<unsigned long long>(time.toSleep), time.toSleep <= goal ? "ok  " : "SLOW",
+                time.sequence.c_str());
+}
+
+// The worst case of the last key of each sequence.
+KeyTime worstLastKey(Timing& timing, const std::vector<std::string>& sequences) {
+    KeyTime worst;
+    for (const std::string& sequence : sequences) keep(worst, timing.run(keyNumbers(sequence), sequence).back());
+    return worst;
+}
+
+}  // namespace
+
+int main() {
+    Timing timing;
+    std::map<std::string, KeyTime> byKey;
+    KeyTime worst;
+    for (const char* table : {KEY_SEQUENCES_FILE, FINANCIAL_KEY_SEQUENCES_FILE}) {
+        for (const KeySequenceCase& sequence : loadKeySequences(table)) {
+            const std::vector<std::string> labels = keyLabels(sequence.keys);
+            const std::vector<KeyTime> times = timing.run(keyNumbers(sequence.keys), sequence.keys);
+            for (std::size_t i = 0; i < times.size() && i < labels.size(); ++i) {
+                keep(byKey[keyName(labels, i)], times[i]);
+                keep(worst, times[i]);
+            }
+        }
+    }
+
+    std::printf("States from a key going down to the display's last change, and to the CPU asleep again\n"
+                "(worst case of each key over the key-sequence tables; goal %llu):\n",
+                static_cast<unsigned long long>(keyGoal));
+    std::printf("  %-12s %10s %10s\n", "key", "display", "asleep");
+    for (const auto& [name, time] : byKey) printRow(name, time, keyGoal);
+    std::printf("Worst of all keys:\n");
+    printRow("", worst, keyGoal);
+
+    std::printf("\ny^x, LN and e^x over a spread of arguments (the last key; goal %llu):\n",
+                static_cast<unsigned long long>(transcendentalGoal));
+    printRow("y^x", worstLastKey(timing, {"2 y^x 0.5 =", "1.05 y^x 30 =", "10 y^x 99 =", "0.5 y^x 3.7 ± =",
+                                          "123456.789 y^x 7.77 =", "9.99999999999 y^x 99 =", "2 y^x 10 ± =",
+                                          "1.00000000001 y^x 123456789 =", "0.999999999999 y^x 1000000 ="}),
+             transcendentalGoal);
+    printRow("LN", worstLastKey(timing, {"2 SHIFT √x", "1000 SHIFT √x", "0.001 SHIFT √x", "1.0000001 SHIFT √x",
+                                         "9.99999999999 y^x 99 = SHIFT √x", "0.999999999999 SHIFT √x",
+                                         "123456789 SHIFT √x", "DISP . 1 y^x 99 ± = SHIFT √x"}),
+             transcendentalGoal);
+    printRow("e^x", worstLastKey(timing, {"1 SHIFT x^2", "10 SHIFT x^2", "230 ± SHIFT x^2", "0.5 SHIFT x^2",
+                                          "227 SHIFT x^2", "0.0000000001 SHIFT x^2", "0.0000000001 ± SHIFT x^2",
+                                          "123.456789 SHIFT x^2"}),
+             transcendentalGoal);
+
+    const std::uint16_t bssEnd = requiredRomSymbol(FIRMWARE_SYMBOLS, "_bss_end");
+    const std::uint16_t ramStart = requiredRomSymbol(FIRMWARE_SYMBOLS, "_data_start");
+    const std::uint16_t stackTop = requiredRomSymbol(FIRMWARE_SYMBOLS, "_stack_top");
+    std::printf("\nImage: %zu bytes (goal below 40,960)\n", firmwareImage().size());
+    std::printf("RAM: %u bytes of variables, stack at most %u bytes deep, of %u\n", unsigned(bssEnd - ramStart),
+                unsigned(stackTop - timing.lowestStack()), unsigned(stackTop - ramStart));
+    return 0;
+}
