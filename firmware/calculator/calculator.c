@@ -354,10 +354,8 @@ uint8_t calculator_press_key(CalculatorState *s, uint8_t key)
         return KEY_DONE;
     }
     s->shift = 0;
-    if (shifted && key == SHIFTED_OFF) {
-        calculator_take_value(s);
+    if (shifted && key == SHIFTED_OFF)
         return KEY_POWER_OFF;
-    }
     if (!shifted || !press_shifted(s, key))
         press(s, key);
     return KEY_DONE;

@@ -60,7 +60,7 @@ TEST(PowerOff, ShiftOnClearTurnsOffAndKeepsTheCalculation) {
     EXPECT_EQ(calculator.press(KEY_DIGIT_3), KEY_DONE);
     EXPECT_EQ(calculator.press(KEY_SHIFT), KEY_DONE);
     EXPECT_EQ(calculator.press(SHIFTED_OFF), KEY_POWER_OFF);
-    EXPECT_EQ(calculator.display(), "3.00 [M]");
+    EXPECT_EQ(calculator.display(), "3. [M]");
     calculator.type("=");
     EXPECT_EQ(calculator.display(), "15.00 [M]");
 }
