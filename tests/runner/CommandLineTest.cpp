@@ -56,10 +56,12 @@ TEST_F(CommandLineTest, PrintsTheDisplayAndWritesAScreenshot) {
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
+// The built-in ROM is the calculator's firmware, typed on from machine time 0.
 TEST_F(CommandLineTest, RunsTheBuiltInRomWithoutRom) {
-    const CommandOutcome outcome = runAbacor("--until-halt --states 1000000 --display");
+    const CommandOutcome outcome = runAbacor("--type '12.5*4=' --display");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("display: "), std::string::npos);
+    EXPECT_NE(outcome.output.find("display: "), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("\n50.00\n"), std::string::npos) << outcome.output;
 }
 
 TEST_F(CommandLineTest, ExitStatusSaysWhatWentWrong) {
