@@ -66,7 +66,9 @@ TEST_F(StartupFailure, RunnerGivesTheReasonAndItsStatus) {
         const CommandOutcome outcome = runCommand(std::string(ABACOR_RUN) + " " + c.arguments + " 2>&1");
         EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(firstLine(outcome.output).find(c.reason), std::string::npos) << c.arguments << "\n" << outcome.output;
-        if (c.status == 1) EXPECT_EQ(outcome.output, firstLine(outcome.output) + "\n") << c.arguments;
+        if (c.status == 1) {
+            EXPECT_EQ(outcome.output, firstLine(outcome.output) + "\n") << c.arguments;
+        }
     }
 }
 

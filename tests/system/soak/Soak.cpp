@@ -8,7 +8,7 @@
 #include "core/KeyCode.h"
 #include "frontpanel/DisplayText.h"
 #include "support/HeapInUse.h"
-#include "core/HostClock.h"
+#include "support/SteppingClock.h"
 
 namespace {
 
@@ -27,19 +27,8 @@ constexpr int sliceLimit = 10'000'000;
 // entries taken out for reuse, as many as were ever queued at once.
 constexpr std::size_t heapSlack = 4096;
 
-// Real time that moves a millisecond on every read and is never slept: the
-// run loop's callback stretches its period as it does on a host that keeps
-// up, so timers and key releases come before it while the CPU sleeps.
-class SteppingClock final : public HostClock {
-public:
-    std::uint64_t counter() override { return now += 1'000; }
-    std::uint64_t frequency() override { return 1'000'000; }
-    void sleepMilliseconds(unsigned) override {}
-
-private:
-    std::uint64_t now = 0;
-};
-
+// Timers and key releases come before the run loop's callback while the CPU
+// sleeps, as on a host that keeps up.
 SteppingClock& soakClock() {
     static SteppingClock clock;
     return clock;
