@@ -20,6 +20,10 @@ Machine:
                         8,000,000 states per second), after the key script
   --until-halt          stop early once the CPU is halted with CCR.I set
                         (nothing but a reset can wake it then)
+  --load-state FILE     start from a saved machine state (the desktop
+                        program's file works too) instead of a reset;
+                        machine time goes on from the saved one
+  --save-state FILE     save the machine's state at the end of the run
 
 Keys, applied in the order given and interleaved with running:
   --press KEYCODE       press a key (KeyCode cr: column c 1-5, row r 1-8)
@@ -40,7 +44,8 @@ Output, after the run (numbers in hex with 0x, or decimal):
   --screenshot FILE     write the faceplate with the lit segments as PNG
   --help                show this text
 
-Exit status: 0 done, 1 the ROM image or the screenshot failed, 2 bad arguments.
+Exit status: 0 done, 1 the ROM image, a state file or the screenshot
+failed, 2 bad arguments.
 )";
 }
 
@@ -98,7 +103,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
         const bool takesValue = option == "--rom" || option == "--states" || option == "--press" ||
                                 option == "--release" || option == "--hold" || option == "--wait" ||
                                 option == "--type" || option == "--trace" || option == "--dump" ||
-                                option == "--screenshot";
+                                option == "--screenshot" || option == "--load-state" || option == "--save-state";
         if (!takesValue) return UsageError{"unknown option '" + option + "'"};
         if (i + 1 == arguments.size()) return UsageError{option + " needs a value"};
         const std::string& value = arguments[++i];
@@ -108,6 +113,10 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
             options.romPath = value;
         } else if (option == "--screenshot") {
             options.screenshotPath = value;
+        } else if (option == "--load-state") {
+            options.loadStatePath = value;
+        } else if (option == "--save-state") {
+            options.saveStatePath = value;
         } else if (option == "--states" || option == "--trace" || option == "--wait") {
             auto number = parseNumber(value);
             if (!number) return UsageError{bad};

@@ -30,6 +30,8 @@ struct RunnerOptions {
     bool regs = false;
     bool display = false;
     std::optional<std::string> screenshotPath;
+    std::optional<std::string> loadStatePath;  // continue from this state instead of a reset
+    std::optional<std::string> saveStatePath;  // the state at the end of the run
 };
 
 struct HelpRequested {};

@@ -12,6 +12,7 @@
 #include "runner/RomImage.h"
 #include "runner/RunReport.h"
 #include "runner/RunnerOptions.h"
+#include "state/StateFile.h"
 
 int main(int argc, char** argv) {
     const ParseResult parsed = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -34,7 +35,12 @@ int main(int argc, char** argv) {
 
     auto machine = std::make_unique<Machine>();
     machine->loadRom(rom->data(), static_cast<std::uint32_t>(rom->size()));  // size checked on loading
-    machine->reset();
+    if (!options.loadStatePath) {
+        machine->reset();
+    } else if (!loadState(*machine, *rom, *options.loadStatePath, error)) {
+        std::cerr << "abacor-run: cannot use the state " << *options.loadStatePath << ": " << error << "\n";
+        return 1;
+    }
 
     HeadlessSession session(*machine, options, std::cout);
     session.play();
@@ -47,6 +53,10 @@ int main(int argc, char** argv) {
     if (options.display) std::cout << formatDisplayBytes(display) << describeDisplay(display) << "\n";
     if (options.screenshotPath && !writeScreenshotPng(*options.screenshotPath, display, error)) {
         std::cerr << "abacor-run: " << error << "\n";
+        return 1;
+    }
+    if (options.saveStatePath && !saveState(*machine, *rom, *options.saveStatePath, error)) {
+        std::cerr << "abacor-run: cannot save the state: " << error << "\n";
         return 1;
     }
     return 0;

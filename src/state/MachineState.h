@@ -69,10 +69,10 @@ struct MachineState {
 
     std::uint64_t machineTime = 0;
     std::vector<std::uint8_t> memory;          // all 64 KiB as stored
-    std::vector<std::uint8_t> registerFile;    // see registerFileFields()
+    std::vector<std::uint8_t> registerFile;    // in the order of StateFormat.md
     std::array<SavedTimer, timerCount> timers{};  // in TimerId order
     bool watchdogScheduled = false;
-    std::vector<std::uint8_t> switchStates;    // see boardSwitches()
+    std::vector<std::uint8_t> switchStates;    // in the order of StateFormat.md
     std::array<std::uint8_t, portPinCount> savedDirections{};  // P10-P17, P30-P37, P40-P43
     std::array<std::uint8_t, irqPinCount> edgeSelects{};       // IRQ0-IRQ4
     // The EventCallback's period adapts to the host's speed; it is kept so

@@ -95,27 +95,35 @@ bool saveState(Machine& machine, std::span<const std::uint8_t> romImage, const f
     return true;
 }
 
+bool loadState(Machine& machine, std::span<const std::uint8_t> romImage, const fs::path& path, std::string& reason) {
+    std::error_code failure;
+    if (!fs::exists(path, failure)) {
+        reason = "there is none";
+        return false;
+    }
+    const auto bytes = readWholeFile(path);
+    if (!bytes) {
+        reason = "it cannot be read";
+        return false;
+    }
+    auto decoded = decodeState(*bytes, StateFormat::romImageHash(romImage));
+    if (const auto* state = std::get_if<MachineState>(&decoded)) {
+        restoreMachineState(machine, *state);
+        return true;
+    }
+    reason = std::get<std::string>(decoded);
+    return false;
+}
+
 bool restoreOrReset(Machine& machine, std::span<const std::uint8_t> romImage, const fs::path& path,
                     std::ostream& messages, const char* programName) {
     std::string reason;
-    std::error_code failure;
-    const bool exists = fs::exists(path, failure);
-    if (!exists) {
-        reason = "there is none";
-    } else if (const auto bytes = readWholeFile(path); !bytes) {
-        reason = "it cannot be read";
-    } else {
-        auto decoded = decodeState(*bytes, StateFormat::romImageHash(romImage));
-        if (const auto* state = std::get_if<MachineState>(&decoded)) {
-            restoreMachineState(machine, *state);
-            return true;
-        }
-        reason = std::get<std::string>(decoded);
-    }
+    if (loadState(machine, romImage, path, reason)) return true;
 
     machine.reset();
     messages << programName << ": starting from reset, the saved state " << path.string() << " cannot be used: " << reason;
-    if (exists) {
+    std::error_code failure;
+    if (fs::exists(path, failure)) {
         const fs::path aside = asideName(path);
         fs::rename(path, aside, failure);
         if (failure)

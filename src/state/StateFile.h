@@ -21,6 +21,12 @@ bool saveState(Machine& machine, std::span<const std::uint8_t> romImage, const s
                std::string& error);
 
 // Reads the state file into a machine that has just been constructed and
+// given the ROM image. False, with the reason the file cannot be used
+// ("it is truncated"), when the machine is left as it was.
+bool loadState(Machine& machine, std::span<const std::uint8_t> romImage, const std::filesystem::path& path,
+               std::string& reason);
+
+// Reads the state file into a machine that has just been constructed and
 // given the ROM image, or resets it when the file cannot be used. Then one
 // line on `messages` says why, and a file that exists is renamed beside its
 // place (".unusable", or ".unusable-2" and so on when that is taken) so that
