@@ -7,6 +7,7 @@
 #include "frontpanel/FaceplateRegions.h"
 #include "formats/IconFile.h"
 #include "frontpanel/RegionFromMask.h"
+#include "memory/MemoryMap.h"
 #include "resources/Resources.h"
 #include "formats/SelectionMask.h"
 
@@ -132,7 +133,7 @@ TEST(GeneratedFace, RomImageIsEmbedded) {
     const auto rom = findResource(ResourceKind::RawData, romResourceId);
     ASSERT_TRUE(rom);
     EXPECT_GE(rom->size(), 2u);
-    EXPECT_LE(rom->size(), 60928u);
+    EXPECT_LE(rom->size(), MemoryMap::romSize);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/KeyCode.h"
+#include "memory/MemoryMap.h"
 
 namespace face {
 namespace {
@@ -59,7 +60,8 @@ std::string lcdHeader(const Layout& layout) {
     out << "/* The calculator's display segments. " << generatedNote << " */\n"
         << "#pragma once\n\n"
         << "/* Segment n is lit by bit n % 8 of the display RAM byte at LCD_RAM + n / 8. */\n"
-        << "enum { LCD_RAM = 0xF740, LCD_BYTES = 16, LCD_SEGMENTS = " << segmentCount << ", LCD_DIGITS = " << layout.digits.count << " };\n\n"
+        << "enum { LCD_RAM = 0x" << std::hex << std::uppercase << MemoryMap::displayStart << std::dec
+        << ", LCD_BYTES = 16, LCD_SEGMENTS = " << segmentCount << ", LCD_DIGITS = " << layout.digits.count << " };\n\n"
         << "/* Digit 0 is the leftmost. A digit's segments: a top, b top right, c bottom right,\n"
         << "   d bottom, e bottom left, f top left, g middle; its decimal point; and its comma,\n"
         << "   the tail under the point: light the point and the comma to show a comma. */\n"
