@@ -1,5 +1,6 @@
 #pragma once
 // NOP, SLEEP, the instructions on the whole CCR, and EEPMOV.
+#include "core/InterruptSources.h"
 #include "cpu/Core.h"
 #include "cpu/InstructionFields.h"
 
@@ -7,8 +8,9 @@ namespace cpu {
 
 inline void nop(Core& c, std::uint16_t) { c.advance(2, 2); }
 
-// Interrupt request 20 is the direct transition; a change of power mode
-// ends the slice either way, so the run loop sees a halted CPU at once.
+// With DTON a change of power mode requests the direct transition
+// interrupt; a change ends the slice either way, so the run loop sees a
+// halted CPU at once.
 inline void sleep(Core& c, std::uint16_t) {
     Machine& m = c.machine;
     c.store();
@@ -16,7 +18,7 @@ inline void sleep(Core& c, std::uint16_t) {
     m.powerDown.enterSleep();
     if (m.powerDown.powerMode != before) {
         if (m.chip.registers.SYSCR2[RegisterBit::DTON])
-            m.requestInterrupt(20);
+            m.requestInterrupt(InterruptVector::DirectTransition);
         else
             m.endSlice();
     }
