@@ -77,7 +77,8 @@ uint8_t calculator_press_key(CalculatorState *s, uint8_t key);
 void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES]);
 
 /* For the modules that handle keys of their own (the financial keys): the
-   value shown, with any typed number finished, and the ways to show a new one. */
+   value shown, with any typed number finished; and showing a new value,
+   which for an error result means showing Error. */
 const decimal *calculator_take_value(CalculatorState *s);
 void calculator_show_result(CalculatorState *s, const decimal *value);
 
