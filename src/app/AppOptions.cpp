@@ -16,6 +16,11 @@ Options:
   --rom FILE     run this raw ROM image (at most 60,928 bytes) instead of
                  the built-in firmware
   --scale N      draw the window N times as large, N from 1 to 4
+  --fresh        start from reset instead of the state saved at the last
+                 close (which the next close replaces)
+  --state FILE   restore the state from FILE and save it there, instead of
+                 $XDG_STATE_HOME/abacor/calculator.state (by default
+                 ~/.local/state/abacor/calculator.state)
   --version      show the version
   --help         show this text
 
@@ -41,11 +46,18 @@ AppCommand parseAppOptions(const std::vector<std::string>& arguments) {
         const std::string& option = arguments[i];
         if (option == "--help") return ShowHelp{};
         if (option == "--version") return ShowVersion{};
-        if (option != "--rom" && option != "--scale") return AppUsageError{"unknown option '" + option + "'"};
+        if (option == "--fresh") {
+            options.fresh = true;
+            continue;
+        }
+        if (option != "--rom" && option != "--scale" && option != "--state")
+            return AppUsageError{"unknown option '" + option + "'"};
         if (i + 1 == arguments.size()) return AppUsageError{option + " needs a value"};
         const std::string& value = arguments[++i];
         if (option == "--rom") {
             options.romPath = value;
+        } else if (option == "--state") {
+            options.statePath = value;
         } else if (const auto scale = parseScale(value)) {
             options.scale = *scale;
         } else {

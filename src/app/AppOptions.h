@@ -8,6 +8,8 @@
 struct AppOptions {
     std::optional<std::string> romPath;  // none: the built-in ROM image
     int scale = 1;                       // the window's zoom, 1 to 4
+    bool fresh = false;                  // start from reset, not from the saved state
+    std::optional<std::string> statePath;  // none: the user's state directory
 };
 
 struct ShowHelp {};

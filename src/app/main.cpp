@@ -1,6 +1,7 @@
 // abacor: the calculator as a window on the desktop.
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "resources/Language.h"
 #include "resources/Texts.h"
 #include "runner/RomImage.h"
+#include "state/StateFile.h"
 
 namespace {
 
@@ -55,8 +57,16 @@ int runCalculator(const AppOptions& options) {
     panel->onCreate();
     window.show();
 
-    machine->reset();
+    const std::optional<std::filesystem::path> statePath =
+        options.statePath ? std::filesystem::path(*options.statePath) : defaultStatePath();
+    if (!statePath) std::cerr << "abacor: HOME is not set: the calculator starts from reset and is not saved\n";
+    if (options.fresh || !statePath)
+        machine->reset();
+    else
+        restoreOrReset(*machine, *rom, *statePath, std::cerr, "abacor");
     machine->run();
+    if (statePath && !saveState(*machine, *rom, *statePath, error))
+        std::cerr << "abacor: the calculator's state is not saved: " << error << "\n";
     machine->destroy();
     return 0;
 }

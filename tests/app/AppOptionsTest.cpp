@@ -18,6 +18,14 @@ TEST(AppOptions, RomAndScaleAreTaken) {
     EXPECT_EQ(std::get<AppOptions>(command).scale, 4);
 }
 
+TEST(AppOptions, FreshAndStateAreTaken) {
+    const AppCommand command = parseAppOptions({"--fresh", "--state", "/tmp/other.state"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(command));
+    EXPECT_TRUE(std::get<AppOptions>(command).fresh);
+    EXPECT_EQ(std::get<AppOptions>(command).statePath, "/tmp/other.state");
+    EXPECT_FALSE(std::get<AppOptions>(parseAppOptions({})).fresh);
+}
+
 TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseAppOptions({"--scale", "2", "--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseAppOptions({"--version", "--bogus"})));
@@ -41,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsRefused,
                          ::testing::Values(BadArguments{{"--scale", "0"}, "1 to 4"}, BadArguments{{"--scale", "5"}, "1 to 4"},
                                            BadArguments{{"--scale", "2x"}, "'2x'"}, BadArguments{{"--scale", ""}, "1 to 4"},
                                            BadArguments{{"--scale"}, "needs a value"}, BadArguments{{"--rom"}, "needs a value"},
+                                           BadArguments{{"--state"}, "needs a value"},
                                            BadArguments{{"-x"}, "unknown option '-x'"}, BadArguments{{"image.rom"}, "unknown option"}));
 
 }  // namespace

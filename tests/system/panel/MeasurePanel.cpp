@@ -3,6 +3,7 @@
 //   - the host CPU used over 10 s while the lastkey ROM sleeps waiting for a
 //     key, and while the busyloop ROM spins at the paced rate.
 // Run by tools/measure-panel.sh; not a test: the figures depend on the host.
+#include <filesystem>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,8 +25,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int startRuns = 5;
 constexpr auto cpuInterval = 10s;
 
+// From reset every time; the state saved at the end goes to the temporary directory.
+std::string measureStatePath() { return (std::filesystem::temp_directory_path() / "abacor-measure.state").string(); }
+
 std::unique_ptr<ChildProcess> startAbacor(VirtualDesktop& desktop, const char* rom) {
-    return std::make_unique<ChildProcess>(std::vector<std::string>{ABACOR, "--rom", rom},
+    return std::make_unique<ChildProcess>(std::vector<std::string>{ABACOR, "--rom", rom, "--fresh", "--state", measureStatePath()},
                                           std::vector<std::string>{desktop.displayVariable(), "LANG=C"});
 }
 

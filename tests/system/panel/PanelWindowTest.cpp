@@ -39,7 +39,9 @@ protected:
     // Starts abacor with the lastkey ROM and waits for its window and for the
     // ROM's first display.
     void start(const std::vector<std::string>& options = {}, int expectedScale = 1) {
-        std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM};
+        // Each start from reset, its state saved beside the log, not in the user's home.
+        std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM, "--fresh", "--state",
+                                         ::testing::TempDir() + "abacor-panel.state"};
         command.insert(command.end(), options.begin(), options.end());
         program = std::make_unique<ChildProcess>(command, std::vector<std::string>{desktop->displayVariable(), "LANG=C"},
                                                  ::testing::TempDir() + "abacor-panel.log");
