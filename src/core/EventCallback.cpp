@@ -19,7 +19,12 @@ void EventCallback::fire() {
         const std::uint64_t target = ticksPer10ms * period / elapsed;
         // Halfway between old period and target, without overflowing the sum.
         const std::uint64_t average = period / 2 + target / 2 + (period & target & 1);
-        period = average > maximumPeriod ? maximumPeriod : static_cast<std::uint32_t>(average);
+        // A period of 0 would measure a target of 0 for ever: every slice would
+        // end at once and the CPU would never run again. Long host waits while
+        // the CPU is halted drive the period down, so it stops at 1.
+        period = average > maximumPeriod ? maximumPeriod
+                 : average < minimumPeriod ? minimumPeriod
+                                           : static_cast<std::uint32_t>(average);
     }
     callHost(now);
     lastCount = now;

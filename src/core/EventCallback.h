@@ -10,6 +10,7 @@ class EventCallback final : public Event {
 public:
     static constexpr std::uint32_t initialPeriod = 1000;
     static constexpr std::uint32_t maximumPeriod = 1'000'000;
+    static constexpr std::uint32_t minimumPeriod = 1;
 
     EventCallback(Machine& machine, HostClock& clock);
 
