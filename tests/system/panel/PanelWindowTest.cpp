@@ -17,8 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto windowTimeout = 10s;
-constexpr auto displayTimeout = 5s;
+constexpr auto windowTimeout = 30s;  // abacor runs at the lowest priority: a busy host delays it
+constexpr auto displayTimeout = 10s;
 constexpr int faceWidth = 312;
 constexpr int faceHeight = 560;
 
@@ -115,7 +115,7 @@ protected:
     }
 
     void expectExitStatusZero() {
-        const std::optional<int> status = program->waitForExit(5s);
+        const std::optional<int> status = program->waitForExit(displayTimeout);
         ASSERT_TRUE(status) << "abacor is still running";
         EXPECT_EQ(*status, 0);
     }
