@@ -26,8 +26,6 @@
 
 /* A scan that found more than one key. */
 #define SEVERAL_KEYS 0xFF
-/* No scan yet since the keyboard began to settle. */
-#define NO_SCAN 0xFE
 
 enum KeyboardState { WAITING_FOR_PRESS, WAITING_FOR_RELEASE, SETTLING };
 
@@ -68,7 +66,8 @@ uint8_t keyboard_all_up(void)
     return state == WAITING_FOR_PRESS;
 }
 
-/* A single key that is not the one held counts. */
+/* A single key that is not the one held counts: it is queued, and the main
+   program's work on it starts (tick.h). A full queue drops it. */
 static void count(uint8_t key)
 {
     uint8_t next = (uint8_t)((queue_tail + 1) % QUEUE_SIZE);

@@ -23,7 +23,7 @@ bool Machine::interruptEnabled(int vector) const {
 }
 
 void Machine::serviceInterrupts() {
-    if (ccr & Ccr::I) return;
+    if (cpu.ccr() & Ccr::I) return;
     if (pendingInterrupts == 0) return;
     const int vector = std::countr_zero(pendingInterrupts);
     pendingInterrupts &= ~(1u << vector);
@@ -34,11 +34,11 @@ void Machine::serviceInterrupts() {
 void Machine::acceptInterrupt(int vector) {
     powerDown.interruptWake(vector);
     if (powerDown.isHalted()) return;  // not a waking source: the request is lost
-    const std::uint8_t savedCcr = ccr;
-    ccr |= Ccr::I;
-    const std::uint16_t sp = wordRegister(7);
-    addressSpace.writeWord(static_cast<std::uint16_t>(sp - 2), pc);
+    const std::uint8_t savedCcr = cpu.ccr();
+    cpu.setCcr(savedCcr | Ccr::I);
+    const std::uint16_t sp = cpu.wordRegister(7);
+    addressSpace.writeWord(static_cast<std::uint16_t>(sp - 2), cpu.pc);
     addressSpace.writeWord(static_cast<std::uint16_t>(sp - 4), static_cast<std::uint16_t>(savedCcr << 8 | savedCcr));
-    setWordRegister(7, static_cast<std::uint16_t>(sp - 4));
-    pc = addressSpace.readWord(static_cast<std::uint16_t>(2 * vector));
+    cpu.setWordRegister(7, static_cast<std::uint16_t>(sp - 4));
+    cpu.pc = addressSpace.readWord(static_cast<std::uint16_t>(2 * vector));
 }

@@ -2,7 +2,6 @@
 
 #include "core/EventCallback.h"
 #include "core/KeyPressEvents.h"
-#include "cpu/ExecuteInstruction.h"
 #include "cpu/SliceExecution.h"
 
 Machine::Machine(HostCallback callback, void* data, HostClock& hostClock)
@@ -32,8 +31,8 @@ void Machine::destroy() { delete this; }
 
 void Machine::reset() {
     powerDown.clearPowerDown();
-    ccr = Ccr::I;
-    pc = addressSpace.readWord(0x0000);
+    cpu.setCcr(Ccr::I);
+    cpu.pc = addressSpace.readWord(0x0000);
     pendingInterrupts = 0;
 }
 
@@ -88,20 +87,10 @@ void Machine::runSlice() {
         sliceBudget = static_cast<std::uint32_t>(next.due - machineTime);
         if (!powerDown.isHalted()) {
             sliceStates = 0;
-            if (useFastCore) {
-                if (instructionObserver)
-                    cpu::executeObservedSlice(*this);
-                else
-                    cpu::executeSlice(*this);
-            } else if (instructionObserver) {
-                while (sliceStates < sliceBudget) {
-                    // The observer may detach itself on the way.
-                    if (instructionObserver) instructionObserver->beforeInstruction(*this);
-                    cpu::executeInstruction(*this);
-                }
-            } else {
-                while (sliceStates < sliceBudget) cpu::executeInstruction(*this);
-            }
+            if (instructionObserver)
+                cpu::executeObservedSlice(*this);
+            else
+                cpu::executeSlice(*this);
             machineTime += sliceStates;
         }
     }

@@ -6,7 +6,7 @@
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
 #include "core/HostClock.h"
-#include "cpu/ConditionCodes.h"
+#include "cpu/CpuState.h"
 #include "cpu/PowerDownController.h"
 #include "disasm/DisassemblyBuffer.h"
 #include "memory/AddressSpace.h"
@@ -64,19 +64,8 @@ public:
     bool interruptEnabled(int vector) const;
     void serviceInterrupts();
 
-    // CPU: fetch the word at PC and run its handler.
+    // CPU: one instruction, whatever the slice's budget.
     void executeInstruction();
-
-    // Word register n is the byte pair n (high) and n + 8 (low).
-    std::uint16_t wordRegister(int n) const {
-        n &= 7;
-        return static_cast<std::uint16_t>(registers[n] << 8 | registers[n + 8]);
-    }
-    void setWordRegister(int n, std::uint16_t value) {
-        n &= 7;
-        registers[n] = static_cast<std::uint8_t>(value >> 8);
-        registers[n + 8] = static_cast<std::uint8_t>(value);
-    }
 
     HostCallback hostCallback;
     void* hostData;
@@ -89,15 +78,11 @@ public:
     PowerDownController powerDown;
     std::uint32_t sliceBudget = 0;
     std::uint32_t pendingInterrupts = 0;
-    std::uint16_t pc = 0;
-    std::array<std::uint8_t, 16> registers{};  // R0H..R7H, then R0L..R7L
-    std::uint8_t ccr = Ccr::I;
+    cpu::CpuState cpu;  // registers, PC and condition codes
     std::uint32_t sliceStates = 0;
 
     HostClock& clock;
     InstructionObserver* instructionObserver = nullptr;
-    // Until the fast core has been compared with the reference core.
-    bool useFastCore = false;
 
     // The periodic host event, for saving and restoring its place in the queue.
     EventCallback& callbackEvent() { return *eventCallback; }

@@ -24,16 +24,18 @@ public:
 
     // `words` receives the word registers; it must outlive the Core.
     Core(Machine& owner, Words& words)
-        : machine(owner), words(words), states(owner.sliceStates), budget(owner.sliceBudget) {
-        const CpuState state = loadState(owner);
-        words = state.words;
-        pc = state.pc;
-        flags = state.flags;
+        : machine(owner),
+          words(words),
+          pc(owner.cpu.pc),
+          flags(owner.cpu.flags),
+          states(owner.sliceStates),
+          budget(owner.sliceBudget) {
+        words = owner.cpu.words;
     }
 
     // Writes the working state back to the Machine.
     void store() {
-        storeState(machine, CpuState{words, pc, flags});
+        machine.cpu = CpuState{words, pc, flags};
         machine.sliceStates = states;
     }
     // After something outside the CPU ran: it may have ended the slice.
@@ -94,7 +96,7 @@ public:
 
     Machine& machine;
     Words& words;
-    std::uint16_t pc = 0;
+    std::uint16_t pc;
     ConditionCodes flags;
     std::uint32_t states;
     std::uint32_t budget;
@@ -102,19 +104,6 @@ public:
 private:
     bool isRegisterArea(std::uint16_t address) const {
         return (machine.addressSpace.lineFlag(address) & AddressSpace::registerLine) != 0;
-    }
-
-    static CpuState loadState(const Machine& m) {
-        CpuState state;
-        for (unsigned n = 0; n < 8; ++n) state.setWordRegister(n, m.wordRegister(static_cast<int>(n)));
-        state.pc = m.pc;
-        state.setCcr(m.ccr);
-        return state;
-    }
-    static void storeState(Machine& m, const CpuState& state) {
-        for (unsigned n = 0; n < 8; ++n) m.setWordRegister(static_cast<int>(n), state.wordRegister(n));
-        m.pc = state.pc;
-        m.ccr = state.ccr();
     }
 };
 

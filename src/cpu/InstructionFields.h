@@ -1,11 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/Machine.h"
-
-// What handlers share: the fields they take from an instruction's first
-// word w (opcode byte high, second byte low), the second word, the step that
-// ends every instruction, and the stack.
+// The fields that handlers take from an instruction's first word w (opcode
+// byte high, second byte low).
 namespace cpu {
 
 // Low nibble of the opcode byte: the register of the immediate forms and of @aa:8.
@@ -25,27 +22,5 @@ constexpr unsigned r4l = 12;
 
 // The @aa:8 forms reach the page 0xFF00-0xFFFF.
 constexpr std::uint16_t page8(std::uint16_t w) { return static_cast<std::uint16_t>(0xFF00 | (w & 0xFF)); }
-
-// The second word of a 4-byte instruction, at PC + 2 (wrapping).
-inline std::uint16_t secondWord(Machine& m) { return m.addressSpace.readWord(m.pc + 2u); }
-
-// PC moves past the instruction; the instruction's fixed state count is added.
-inline void advance(Machine& m, unsigned length, std::uint32_t states) {
-    m.pc = static_cast<std::uint16_t>(m.pc + length);
-    m.sliceStates += states;
-}
-
-// Stack: R7 pre-decremented by a push, post-incremented by a pop.
-inline void push(Machine& m, std::uint16_t value) {
-    const auto sp = static_cast<std::uint16_t>(m.wordRegister(7) - 2);
-    m.setWordRegister(7, sp);
-    m.addressSpace.writeWord(sp, value);
-}
-inline std::uint16_t pop(Machine& m) {
-    const std::uint16_t sp = m.wordRegister(7);
-    const std::uint16_t value = m.addressSpace.readWord(sp);
-    m.setWordRegister(7, static_cast<std::uint16_t>(sp + 2));
-    return value;
-}
 
 }  // namespace cpu

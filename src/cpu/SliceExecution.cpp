@@ -24,6 +24,9 @@
 
 // Label addresses and computed gotos are a GNU extension.
 #pragma GCC diagnostic ignored "-Wpedantic"
+// The condition codes are four words side by side; packed into one vector
+// register they would cost a shuffle on every flag update.
+#pragma GCC optimize("no-tree-slp-vectorize")
 
 namespace cpu {
 namespace {
@@ -187,3 +190,5 @@ void executeObservedSlice(Machine& machine) {
 void executeOneInstruction(Machine& machine) { run<true>(machine); }
 
 }  // namespace cpu
+
+void Machine::executeInstruction() { cpu::executeOneInstruction(*this); }

@@ -3,9 +3,8 @@
 #include <span>
 
 // Positions of the register bits that have names. Registers hold their bits
-// as RegisterBits, so code reads `TCSRW[RegisterBit::WDON]`. Names follow the
-// chip's documentation; where a bit carries the register's own name and its
-// number (TMA3), that is the documented name too.
+// as RegisterBits, so code reads `TCSRW[RegisterBit::WDON]`. A bit without a
+// mnemonic of its own carries its register's name and its number (TMA3).
 namespace RegisterBit {
 // SSR1 / SSR2
 inline constexpr int MPBT = 0, MPBR = 1, TEND = 2, PER = 3, FER = 4, OER = 5, RDRF = 6, TDRE = 7;

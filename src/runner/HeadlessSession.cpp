@@ -95,12 +95,12 @@ bool HeadlessSession::runUntil(std::uint64_t target) {
     return !(options.untilHalt && haltedForGood());
 }
 
-bool HeadlessSession::haltedForGood() const { return machine.powerDown.isHalted() && (machine.ccr & Ccr::I); }
+bool HeadlessSession::haltedForGood() const { return machine.powerDown.isHalted() && (machine.cpu.ccr() & Ccr::I); }
 
 void HeadlessSession::beforeInstruction(Machine& m) {
-    const DisassembledInstruction instruction = disassembleInstruction(m, m.pc);
+    const DisassembledInstruction instruction = disassembleInstruction(m, m.cpu.pc);
     char address[8];
-    std::snprintf(address, sizeof address, "%04X  ", m.pc);
+    std::snprintf(address, sizeof address, "%04X  ", m.cpu.pc);
     trace << address << instruction.text << '\n';
     if (--tracesLeft == 0) m.instructionObserver = nullptr;
 }

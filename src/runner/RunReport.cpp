@@ -31,10 +31,10 @@ std::string formatDump(Machine& machine, std::uint16_t start, std::uint32_t coun
 }
 
 std::string formatRegisters(const Machine& machine) {
-    std::string text = "PC " + hex(machine.pc, 4) + "  CCR " + hex(machine.ccr, 2) + "\n";
+    std::string text = "PC " + hex(machine.cpu.pc, 4) + "  CCR " + hex(machine.cpu.ccr(), 2) + "\n";
     for (int n = 0; n < 8; ++n) {
         char field[16];
-        std::snprintf(field, sizeof field, "%sR%d %04X", n ? " " : "", n, machine.wordRegister(n));
+        std::snprintf(field, sizeof field, "%sR%d %04X", n ? " " : "", n, machine.cpu.wordRegister(n));
         text += field;
     }
     text += "\nmachineTime " + std::to_string(machine.machineTime) + "\n";

@@ -109,9 +109,9 @@ std::size_t registerFileSize() {
 
 std::variant<MachineState, std::string> captureMachineState(Machine& machine) {
     MachineState state;
-    state.pc = machine.pc;
-    for (int n = 0; n < 8; ++n) state.registers[n] = machine.wordRegister(n);
-    state.ccr = machine.ccr;
+    state.pc = machine.cpu.pc;
+    for (int n = 0; n < 8; ++n) state.registers[n] = machine.cpu.wordRegister(n);
+    state.ccr = machine.cpu.ccr();
     state.pendingInterrupts = machine.pendingInterrupts;
     state.powerMode = static_cast<std::uint8_t>(machine.powerDown.powerMode);
     state.machineTime = machine.machineTime;
@@ -155,9 +155,9 @@ void restoreMachineState(Machine& machine, const MachineState& state) {
     visitRegisterFile(machine.chip.registers, [&state, &next](std::uint8_t& byte) { byte = state.registerFile[next++]; });
     machine.addressSpace.restoreContents(state.memory);
 
-    machine.pc = state.pc;
-    for (int n = 0; n < 8; ++n) machine.setWordRegister(n, state.registers[n]);
-    machine.ccr = state.ccr;
+    machine.cpu.pc = state.pc;
+    for (int n = 0; n < 8; ++n) machine.cpu.setWordRegister(n, state.registers[n]);
+    machine.cpu.setCcr(state.ccr);
     machine.pendingInterrupts = state.pendingInterrupts;
     machine.powerDown.powerMode = static_cast<PowerMode>(state.powerMode);
     machine.machineTime = state.machineTime;

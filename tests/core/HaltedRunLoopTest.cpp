@@ -80,8 +80,8 @@ protected:
     WakingSlice() {
         machine->addressSpace.writeByte(RegisterAddress::IENR1, 0x01);
         machine->addressSpace.writeWord(2 * 4, 0x2000);
-        machine->setWordRegister(7, 0xFF80);
-        machine->ccr = 0;
+        machine->cpu.setWordRegister(7, 0xFF80);
+        machine->cpu.setCcr(0);
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(WakingSlice, AnEventNotYetDueWaitsWhenTheSliceWakesTheCpu) {
 
     machine->runSlice();
     EXPECT_FALSE(machine->isIdle());
-    EXPECT_EQ(machine->pc, 0x2000);
+    EXPECT_EQ(machine->cpu.pc, 0x2000);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(machine->eventQueue.list().front().event, &late);
     EXPECT_EQ(machine->eventQueue.list().front().due, 500u);

@@ -13,8 +13,8 @@ protected:
         // Handlers at 0x0400 + 0x10 x vector; a stack below the top of RAM.
         for (int vector = 0; vector < 32; ++vector)
             machine->addressSpace.writeWord(2 * vector, static_cast<std::uint16_t>(0x0400 + 0x10 * vector));
-        machine->setWordRegister(7, 0xFF80);
-        machine->pc = 0x0200;
+        machine->cpu.setWordRegister(7, 0xFF80);
+        machine->cpu.pc = 0x0200;
     }
 
     void enableEverything() {
@@ -28,15 +28,15 @@ protected:
 
 TEST_F(InterruptTest, AcceptancePushesPcAndTheCcrTwiceAndEntersTheHandler) {
     enableEverything();
-    machine->ccr = 0x4A;  // I clear, bit 6 and some flags set
+    machine->cpu.setCcr(0x4A);  // I clear, bit 6 and some flags set
     machine->requestInterrupt(11);
     machine->serviceInterrupts();
 
     EXPECT_EQ(machine->addressSpace.readWord(0xFF7E), 0x0200);
     EXPECT_EQ(machine->addressSpace.readWord(0xFF7C), 0x4A4A);
-    EXPECT_EQ(machine->wordRegister(7), 0xFF7C);
-    EXPECT_EQ(machine->pc, 0x0400 + 0x10 * 11);
-    EXPECT_EQ(machine->ccr, 0xCA);
+    EXPECT_EQ(machine->cpu.wordRegister(7), 0xFF7C);
+    EXPECT_EQ(machine->cpu.pc, 0x0400 + 0x10 * 11);
+    EXPECT_EQ(machine->cpu.ccr(), 0xCA);
     EXPECT_EQ(machine->pendingInterrupts, 0u);
     EXPECT_EQ(machine->sliceStates, 0u);
 }
@@ -47,30 +47,30 @@ TEST_F(InterruptTest, WithIRequestsWaitAndAreThenTakenLowestFirstOnePerTurn) {
     machine->requestInterrupt(4);
     machine->requestInterrupt(11);
     machine->serviceInterrupts();
-    EXPECT_EQ(machine->pc, 0x0200);  // I is set: nothing taken
+    EXPECT_EQ(machine->cpu.pc, 0x0200);  // I is set: nothing taken
 
-    machine->ccr = 0;
+    machine->cpu.setCcr(0);
     machine->serviceInterrupts();
-    EXPECT_EQ(machine->pc, 0x0400 + 0x10 * 4);
+    EXPECT_EQ(machine->cpu.pc, 0x0400 + 0x10 * 4);
     machine->serviceInterrupts();  // I was set by the acceptance
-    EXPECT_EQ(machine->pc, 0x0400 + 0x10 * 4);
+    EXPECT_EQ(machine->cpu.pc, 0x0400 + 0x10 * 4);
 
     for (int expected : {11, 16}) {
-        machine->ccr = 0;
+        machine->cpu.setCcr(0);
         machine->serviceInterrupts();
-        EXPECT_EQ(machine->pc, 0x0400 + 0x10 * expected);
+        EXPECT_EQ(machine->cpu.pc, 0x0400 + 0x10 * expected);
     }
     EXPECT_EQ(machine->pendingInterrupts, 0u);
 }
 
 TEST_F(InterruptTest, ARequestFoundDisabledIsDroppedForGood) {
-    machine->ccr = 0;
+    machine->cpu.setCcr(0);
     machine->requestInterrupt(11);
     machine->serviceInterrupts();
     EXPECT_EQ(machine->pendingInterrupts, 0u);
     machine->chip.registers.IENR1[RegisterBit::IENTA] = true;
     machine->serviceInterrupts();
-    EXPECT_EQ(machine->pc, 0x0200);
+    EXPECT_EQ(machine->cpu.pc, 0x0200);
 }
 
 TEST_F(InterruptTest, OnlyTheListedSourcesCanBeEnabled) {
@@ -104,11 +104,11 @@ TEST_F(InterruptTest, RaiseIrqSetsTheRequestFlagAndRequestsVectorPinPlusFour) {
 
 TEST_F(InterruptTest, APendingRequestIsTakenAtTheSliceEndBeforeTheEventFires) {
     enableEverything();
-    machine->ccr = 0;
+    machine->cpu.setCcr(0);
     std::vector<std::string> log;
     ScriptedEvent event("event", 10, log);
     std::uint16_t pcWhenFired = 0;
-    event.onFire = [&] { pcWhenFired = machine->pc; };
+    event.onFire = [&] { pcWhenFired = machine->cpu.pc; };
     machine->schedule(event);
     machine->requestInterrupt(13);
     machine->runSlice();
@@ -119,16 +119,16 @@ TEST_F(InterruptTest, APendingRequestIsTakenAtTheSliceEndBeforeTheEventFires) {
 
 TEST_F(InterruptTest, ResetChangesOnlyTheCpuControlState) {
     machine->addressSpace.writeWord(0, 0x1234);
-    machine->registers[3] = 0x55;
+    machine->cpu.setByteRegister(3, 0x55);
     machine->machineTime = 777;
-    machine->ccr = 0x0F;
+    machine->cpu.setCcr(0x0F);
     machine->requestInterrupt(11);
     const std::size_t queued = machine->eventQueue.size();
     machine->reset();
-    EXPECT_EQ(machine->pc, 0x1234);
-    EXPECT_EQ(machine->ccr, 0x80);
+    EXPECT_EQ(machine->cpu.pc, 0x1234);
+    EXPECT_EQ(machine->cpu.ccr(), 0x80);
     EXPECT_EQ(machine->pendingInterrupts, 0u);
-    EXPECT_EQ(machine->registers[3], 0x55);
+    EXPECT_EQ(machine->cpu.byteRegister(3), 0x55);
     EXPECT_EQ(machine->machineTime, 777u);
     EXPECT_EQ(machine->eventQueue.size(), queued);
 }
@@ -139,14 +139,14 @@ namespace {
 
 TEST_F(InterruptTest, ARequestThatDoesNotWakeTheModeIsConsumedAndTheCpuStaysHalted) {
     enableEverything();
-    machine->ccr = 0;
+    machine->cpu.setCcr(0);
     machine->powerDown.powerMode = PowerMode::Standby;
     machine->requestInterrupt(11);  // Timer A does not wake standby
     machine->serviceInterrupts();
     EXPECT_EQ(machine->pendingInterrupts, 0u);
     EXPECT_TRUE(machine->powerDown.isHalted());
-    EXPECT_EQ(machine->pc, 0x0200);
-    EXPECT_EQ(machine->wordRegister(7), 0xFF80);
+    EXPECT_EQ(machine->cpu.pc, 0x0200);
+    EXPECT_EQ(machine->cpu.wordRegister(7), 0xFF80);
 }
 
 }  // namespace

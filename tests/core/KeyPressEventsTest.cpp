@@ -33,7 +33,7 @@ protected:
         // The CPU spins on a branch to itself with interrupts masked.
         constexpr std::uint16_t loop = 0x1000;
         machine->addressSpace.writeWord(loop, 0x40FE);  // BRA -2
-        machine->pc = loop;
+        machine->cpu.pc = loop;
     }
 
     std::uint8_t keyState() { return machine->chip.keySwitch(key).state(); }
@@ -63,14 +63,14 @@ TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {
     // Column P33 driving low, so that the key's row line shows the press.
     machine->chip.port3[3]->direction.setState(1);
     machine->chip.reevaluate();
-    const std::uint16_t pc = machine->pc;
+    const std::uint16_t pc = machine->cpu.pc;
 
     machine->pressKey(key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
     EXPECT_EQ(irq3Line(), Level::Low);
     EXPECT_EQ(machine->machineTime, 0u);
-    EXPECT_EQ(machine->pc, pc);
+    EXPECT_EQ(machine->cpu.pc, pc);
 
     machine->releaseKey(key);
     machine->runSlice();
@@ -150,14 +150,14 @@ TEST_F(KeyPresses, TheFirstOfTwoOverlappingTimedPressesToEndReleasesTheKey) {
 }
 
 TEST_F(KeyPresses, ATimedPressOfZeroGoesDownAndUpWithNoInstructionBetween) {
-    const std::uint16_t pc = machine->pc;
+    const std::uint16_t pc = machine->cpu.pc;
     machine->pressKeyFor(0, key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
     machine->runSlice();
     EXPECT_EQ(keyState(), 0);
     EXPECT_EQ(machine->machineTime, 0u);
-    EXPECT_EQ(machine->pc, pc);
+    EXPECT_EQ(machine->cpu.pc, pc);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 

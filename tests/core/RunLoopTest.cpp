@@ -37,15 +37,15 @@ TEST_F(RunLoopTest, AFreshMachineStartsAtTimeZeroWithTheCpuCleared) {
     EXPECT_STREQ(machine->eventQueue.list().front().event->name(), "EventCallback");
     EXPECT_EQ(machine->eventQueue.list().front().due, 1000u);
     EXPECT_EQ(machine->machineTime, 0u);
-    EXPECT_EQ(machine->ccr, 0x80);
-    EXPECT_EQ(machine->pc, 0);
-    for (std::uint8_t reg : machine->registers) EXPECT_EQ(reg, 0);
+    EXPECT_EQ(machine->cpu.ccr(), 0x80);
+    EXPECT_EQ(machine->cpu.pc, 0);
+    for (std::uint16_t reg : machine->cpu.words) EXPECT_EQ(reg, 0);
 }
 
 TEST_F(RunLoopTest, TheFirstSliceRunsUpToTheEventCallback) {
     machine->runSlice();
     EXPECT_EQ(machine->machineTime, 1000u);
-    EXPECT_EQ(machine->pc, 1000);  // 500 NOPs
+    EXPECT_EQ(machine->cpu.pc, 1000);  // 500 NOPs
 }
 
 TEST_F(RunLoopTest, EventsDueAtTheSameTimeFireNewestFirst) {
@@ -64,7 +64,7 @@ TEST_F(RunLoopTest, ASliceWhoseEventIsDueNowExecutesNothing) {
     machine->runSlice();
     EXPECT_EQ(log, std::vector<std::string>{"now"});
     EXPECT_EQ(machine->machineTime, 0u);
-    EXPECT_EQ(machine->pc, 0);
+    EXPECT_EQ(machine->cpu.pc, 0);
 }
 
 TEST_F(RunLoopTest, AZeroDelayEventScheduledWhileFiringComesBeforeEverythingQueued) {
@@ -73,12 +73,12 @@ TEST_F(RunLoopTest, AZeroDelayEventScheduledWhileFiringComesBeforeEverythingQueu
     machine->schedule(firing);
     firing.onFire = [&] { machine->schedule(immediate); };
     machine->runSlice();
-    const std::uint16_t pcAfterFiring = machine->pc;
+    const std::uint16_t pcAfterFiring = machine->cpu.pc;
     machine->runSlice();
     machine->runSlice();
     EXPECT_EQ(log, (std::vector<std::string>{"firing", "immediate", "queued"}));
     EXPECT_EQ(machine->machineTime, 100u);
-    EXPECT_EQ(machine->pc, pcAfterFiring);
+    EXPECT_EQ(machine->cpu.pc, pcAfterFiring);
 }
 
 TEST_F(RunLoopTest, WhileHaltedTimeStandsStillAndARepeatingEventComesFirstAgain) {
@@ -89,7 +89,7 @@ TEST_F(RunLoopTest, WhileHaltedTimeStandsStillAndARepeatingEventComesFirstAgain)
     ticker.repeatCount = 5;
     for (int slice = 0; slice < 3; ++slice) machine->runSlice();
     EXPECT_EQ(machine->machineTime, 0u);
-    EXPECT_EQ(machine->pc, 0);
+    EXPECT_EQ(machine->cpu.pc, 0);
     // ticker fires, is rescheduled at the same unchanged due time as newest,
     // and so comes before "other" again.
     EXPECT_EQ(log, (std::vector<std::string>{"ticker", "ticker", "ticker"}));

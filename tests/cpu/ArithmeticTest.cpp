@@ -60,10 +60,10 @@ TEST_P(ByteArithmeticTest, MatchesExactArithmeticForEveryOperandPairAndCarry) {
         place(origin, {static_cast<std::uint16_t>(family.immediate ? family.word | b : family.word)});
         for (unsigned a = 0; a < 256; ++a) {
             for (const std::uint8_t ccrIn : carryAndZeroCombinations) {
-                m.registers[R0L] = static_cast<std::uint8_t>(a);
-                m.registers[R1H] = static_cast<std::uint8_t>(b);
-                m.ccr = ccrIn;
-                m.pc = origin;
+                m.cpu.setByteRegister(R0L, static_cast<std::uint8_t>(a));
+                m.cpu.setByteRegister(R1H, static_cast<std::uint8_t>(b));
+                m.cpu.setCcr(ccrIn);
+                m.cpu.pc = origin;
                 m.sliceStates = 0;
                 m.executeInstruction();
 
@@ -73,9 +73,9 @@ TEST_P(ByteArithmeticTest, MatchesExactArithmeticForEveryOperandPairAndCarry) {
                 std::uint8_t flags = referenceFlags(8, a, b, carry, family.subtract);
                 if (family.withCarry && !(ccrIn & Z)) flags &= static_cast<std::uint8_t>(~Z);
                 const auto expectedCcr = static_cast<std::uint8_t>((ccrIn & ~arithmetic) | flags);
-                if (m.registers[R0L] != result || m.ccr != expectedCcr || m.sliceStates != 2 || m.pc != origin + 2) {
+                if (m.cpu.byteRegister(R0L) != result || m.cpu.ccr() != expectedCcr || m.sliceStates != 2 || m.cpu.pc != origin + 2) {
                     ADD_FAILURE() << family.name << " a=" << a << " b=" << b << " ccr=" << int(ccrIn) << ": got "
-                                  << int(m.registers[R0L]) << "/" << int(m.ccr) << ", want " << int(result) << "/"
+                                  << int(m.cpu.byteRegister(R0L)) << "/" << int(m.cpu.ccr()) << ", want " << int(result) << "/"
                                   << int(expectedCcr);
                     ++failures;
                 }
@@ -131,20 +131,20 @@ TEST_P(WordArithmeticTest, MatchesExactArithmeticOnEdgeValuesAndASample) {
     for (const std::uint16_t a : values) {
         for (const std::uint16_t b : values) {
             for (const std::uint8_t ccrIn : noFlagsOrAll) {
-                m.setWordRegister(0, a);
-                m.setWordRegister(1, b);
-                m.ccr = ccrIn;
-                m.pc = origin;
+                m.cpu.setWordRegister(0, a);
+                m.cpu.setWordRegister(1, b);
+                m.cpu.setCcr(ccrIn);
+                m.cpu.pc = origin;
                 m.sliceStates = 0;
                 m.executeInstruction();
                 const auto exact = static_cast<std::uint16_t>(family.subtract ? a - b : a + b);
                 const std::uint16_t result = family.stores ? exact : a;
                 const auto expectedCcr = static_cast<std::uint8_t>((ccrIn & ~arithmetic) |
                                                                     referenceFlags(16, a, b, 0, family.subtract));
-                if (failures < 5 && (m.wordRegister(0) != result || m.wordRegister(1) != b || m.ccr != expectedCcr ||
-                                     m.sliceStates != 2 || m.pc != origin + 2)) {
-                    ADD_FAILURE() << family.name << " a=" << a << " b=" << b << ": got " << m.wordRegister(0) << "/"
-                                  << int(m.ccr) << ", want " << result << "/" << int(expectedCcr);
+                if (failures < 5 && (m.cpu.wordRegister(0) != result || m.cpu.wordRegister(1) != b || m.cpu.ccr() != expectedCcr ||
+                                     m.sliceStates != 2 || m.cpu.pc != origin + 2)) {
+                    ADD_FAILURE() << family.name << " a=" << a << " b=" << b << ": got " << m.cpu.wordRegister(0) << "/"
+                                  << int(m.cpu.ccr()) << ", want " << result << "/" << int(expectedCcr);
                     ++failures;
                 }
             }
@@ -225,23 +225,23 @@ TEST_F(RegisterCaseTest, MultiplyIsUnsignedAndChangesNoFlag) {
     } cases[] = {{0xFF, 0xFF, 0xFE01}, {0x80, 0x02, 0x0100}, {0x00, 0x7F, 0x0000}, {0x12, 0x10, 0x0120}};
     for (const auto& c : cases) {
         for (const std::uint8_t ccrIn : noFlagsOrAll) {
-            m.registers[R3H] = 0x55;
-            m.registers[R3L] = c.low;
-            m.registers[R0L] = c.multiplier;
-            m.ccr = ccrIn;
+            m.cpu.setByteRegister(R3H, 0x55);
+            m.cpu.setByteRegister(R3L, c.low);
+            m.cpu.setByteRegister(R0L, c.multiplier);
+            m.cpu.setCcr(ccrIn);
             execute({0x508B});  // MULXU R0L,R3 with field 11: R3
-            EXPECT_EQ(m.wordRegister(3), c.product);
-            EXPECT_EQ(m.ccr, ccrIn);
-            EXPECT_EQ(m.registers[R0L], c.multiplier);
+            EXPECT_EQ(m.cpu.wordRegister(3), c.product);
+            EXPECT_EQ(m.cpu.ccr(), ccrIn);
+            EXPECT_EQ(m.cpu.byteRegister(R0L), c.multiplier);
             expectAdvanced(2, 14);
         }
     }
 }
 
 TEST_F(RegisterCaseTest, MultiplyByTheHighHalfOfTheSameRegister) {
-    m.setWordRegister(3, 0x0C0A);
+    m.cpu.setWordRegister(3, 0x0C0A);
     execute({0x5033});  // MULXU R3H,R3
-    EXPECT_EQ(m.wordRegister(3), 0x0078);
+    EXPECT_EQ(m.cpu.wordRegister(3), 0x0078);
 }
 
 TEST_F(RegisterCaseTest, DivideUnsignedWithTruncatedQuotient) {
@@ -263,12 +263,12 @@ TEST_F(RegisterCaseTest, DivideUnsignedWithTruncatedQuotient) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m.setWordRegister(2, c.dividend);
-        m.registers[R1H] = c.divisor;
-        m.ccr = c.ccrBefore;
+        m.cpu.setWordRegister(2, c.dividend);
+        m.cpu.setByteRegister(R1H, c.divisor);
+        m.cpu.setCcr(c.ccrBefore);
         execute({0x511A});  // DIVXU R1H,R2 with field 10: R2
-        EXPECT_EQ(m.wordRegister(2), c.after);
-        EXPECT_EQ(m.ccr, c.ccrAfter);
+        EXPECT_EQ(m.cpu.wordRegister(2), c.after);
+        EXPECT_EQ(m.cpu.ccr(), c.ccrAfter);
         expectAdvanced(2, 14);
     }
 }

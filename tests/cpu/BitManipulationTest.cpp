@@ -59,14 +59,14 @@ TEST_F(CpuTest, CarryOperationsOnRegistersChangeOnlyC) {
                 for (const bool c : {false, true}) {
                     const auto operand = static_cast<std::uint8_t>(b ? 1u << bit : 0xFFu & ~(1u << bit));
                     const std::uint8_t others = 0xFE;  // every other CCR bit set
-                    m.registers[R5L] = operand;
-                    m.ccr = static_cast<std::uint8_t>(others | (c ? C : 0));
+                    m.cpu.setByteRegister(R5L, operand);
+                    m.cpu.setCcr(static_cast<std::uint8_t>(others | (c ? C : 0)));
                     const auto control = static_cast<std::uint16_t>((operation.inverted ? 0x80 : 0) | bit << 4 | R5L);
                     execute({static_cast<std::uint16_t>(operation.opcode << 8 | control)});
                     const bool expected = operation.carry(c, b);
-                    ASSERT_EQ(m.ccr, others | (expected ? C : 0))
+                    ASSERT_EQ(m.cpu.ccr(), others | (expected ? C : 0))
                         << operation.name << " bit " << bit << " b " << b << " c " << c;
-                    ASSERT_EQ(m.registers[R5L], operand);
+                    ASSERT_EQ(m.cpu.byteRegister(R5L), operand);
                     expectAdvanced(2, 2);
                 }
             }
@@ -81,7 +81,7 @@ protected:
     static constexpr std::uint16_t display = 0xF740;
     static constexpr std::uint16_t page = 0xFF40;
 
-    void SetUp() override { m.setWordRegister(2, display); }
+    void SetUp() override { m.cpu.setWordRegister(2, display); }
 
     std::uint8_t memory(std::uint16_t address) { return m.addressSpace.readByte(address); }
     void setMemory(std::uint16_t address, std::uint8_t value) {
@@ -109,12 +109,12 @@ TEST_F(BitMemoryTest, OperationCodesAPrefixDoesNotAcceptOnlyCountTheirStates) {
         for (unsigned code = 0; code < 256; ++code) {
             if (prefix.writes ? isWrite(code) : isTestOrLoad(code)) continue;
             setMemory(prefix.address, 0x5A);
-            m.ccr = 0x55;
-            m.registers[R3H] = 0x03;
+            m.cpu.setCcr(0x55);
+            m.cpu.setByteRegister(R3H, 0x03);
             execute({prefix.first, static_cast<std::uint16_t>(code << 8 | 0x30)});
             ASSERT_EQ(memory(prefix.address), 0x5A) << std::hex << prefix.first << " " << code;
             ASSERT_FALSE(m.addressSpace.displayChangedFlag()) << std::hex << prefix.first << " " << code;
-            ASSERT_EQ(m.ccr, 0x55) << std::hex << prefix.first << " " << code;
+            ASSERT_EQ(m.cpu.ccr(), 0x55) << std::hex << prefix.first << " " << code;
             expectAdvanced(4, prefix.states);
         }
     }
@@ -148,14 +148,14 @@ TEST_F(BitMemoryTest, AcceptedOperationsOnMemory) {
         {"BLD #5,@R2", 0x7C20, 0x7750, 0x20, 0x00, 0x20, C, 6},
         {"BILD #5,@R2", 0x7C20, 0x77D0, 0x20, C, 0x20, 0x00, 6},
     };
-    m.registers[R1H] = 0x0E;  // bit 6 for the register-number forms
+    m.cpu.setByteRegister(R1H, 0x0E);  // bit 6 for the register-number forms
     for (const MemoryCase& c : cases) {
         SCOPED_TRACE(c.what);
         setMemory(display, c.before);
-        m.ccr = c.ccrBefore;
+        m.cpu.setCcr(c.ccrBefore);
         execute({c.first, c.second});
         EXPECT_EQ(memory(display), c.after);
-        EXPECT_EQ(m.ccr, c.ccrAfter);
+        EXPECT_EQ(m.cpu.ccr(), c.ccrAfter);
         EXPECT_EQ(m.addressSpace.displayChangedFlag(), c.states == 8);  // the write kinds write
         expectAdvanced(4, c.states);
     }
@@ -167,9 +167,9 @@ TEST_F(BitMemoryTest, AbsoluteEightBitFormsUseTheTopPage) {
     EXPECT_EQ(memory(page), 0x40);
     expectAdvanced(4, 8);
 
-    m.ccr = 0;
+    m.cpu.setCcr(0);
     execute({0x7E40, 0x7760});  // BLD #6,@0x40:8
-    EXPECT_EQ(m.ccr, C);
+    EXPECT_EQ(m.cpu.ccr(), C);
     expectAdvanced(4, 6);
 }
 
@@ -177,7 +177,7 @@ TEST_F(BitMemoryTest, WritesTheByteBackEvenWhenTheBitAlreadyHasItsValue) {
     // BCLR #0 of a 0, BSET #0 of a 1, BST #0 of C 0
     for (const std::uint16_t second : std::array<std::uint16_t, 3>{0x7200, 0x7000, 0x6700}) {
         setMemory(display, second == 0x7000 ? 0x01 : 0x00);
-        m.ccr = 0;
+        m.cpu.setCcr(0);
         execute({0x7D20, second});
         EXPECT_TRUE(m.addressSpace.displayChangedFlag()) << std::hex << second;
     }

@@ -44,18 +44,18 @@ TEST_F(CpuTest, EveryConditionalBranchFollowsTheComparisonItTests) {
         place(origin, {0x1C18, static_cast<std::uint16_t>((0x40 + condition) << 8 | 0x10)});
         for (const std::uint8_t d : values) {
             for (const std::uint8_t s : values) {
-                m.registers[R0L] = d;
-                m.registers[R1H] = s;
-                m.pc = origin;
+                m.cpu.setByteRegister(R0L, d);
+                m.cpu.setByteRegister(R1H, s);
+                m.cpu.pc = origin;
                 m.executeInstruction();
                 m.sliceStates = 0;
-                const std::uint8_t flags = m.ccr;
+                const std::uint8_t flags = m.cpu.ccr();
                 m.executeInstruction();
                 const bool taken = branchesAfterCompare(condition, d, s);
-                ASSERT_EQ(m.pc, taken ? origin + 4 + 0x10 : origin + 4)
+                ASSERT_EQ(m.cpu.pc, taken ? origin + 4 + 0x10 : origin + 4)
                     << "opcode 0x4" << std::hex << condition << " d=" << int(d) << " s=" << int(s);
                 ASSERT_EQ(m.sliceStates, 4u);
-                ASSERT_EQ(m.ccr, flags);
+                ASSERT_EQ(m.cpu.ccr(), flags);
             }
         }
     }
@@ -71,9 +71,9 @@ TEST_F(CpuTest, SignedBranchesWeighZeroAgainstNegativeAndOverflow) {
         {0x4C, N | V, true},  {0x4D, N | V, false}, {0x42, C | Z, false}, {0x43, Z, true},
     };
     for (const auto& c : cases) {
-        m.ccr = c.ccr;
+        m.cpu.setCcr(c.ccr);
         execute({static_cast<std::uint16_t>(c.opcode << 8 | 0x10)});
-        EXPECT_EQ(m.pc, c.taken ? origin + 0x12 : origin + 2) << std::hex << int(c.opcode) << " ccr " << int(c.ccr);
+        EXPECT_EQ(m.cpu.pc, c.taken ? origin + 0x12 : origin + 2) << std::hex << int(c.opcode) << " ccr " << int(c.ccr);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(CpuTest, BranchTargetIsRelativeToTheFollowingInstructionAndWraps) {
     };
     for (const auto& c : cases) {
         execute({static_cast<std::uint16_t>(0x4000 | c.displacement)}, c.at);  // BRA
-        EXPECT_EQ(m.pc, c.target);
+        EXPECT_EQ(m.cpu.pc, c.target);
         EXPECT_EQ(m.sliceStates, 4u);
     }
 }
@@ -99,22 +99,22 @@ TEST_F(CpuTest, BranchTargetIsRelativeToTheFollowingInstructionAndWraps) {
 class CallTest : public CpuTest {
 protected:
     void SetUp() override {
-        m.setWordRegister(7, stackTop);
-        m.ccr = 0x5A;
+        m.cpu.setWordRegister(7, stackTop);
+        m.cpu.setCcr(0x5A);
     }
     // A call pushed `returnAddress`, went to `target` and changed no flag.
     void expectCalled(std::uint16_t target, std::uint16_t returnAddress, std::uint32_t states) {
-        EXPECT_EQ(m.pc, target);
-        EXPECT_EQ(m.wordRegister(7), stackTop - 2);
+        EXPECT_EQ(m.cpu.pc, target);
+        EXPECT_EQ(m.cpu.wordRegister(7), stackTop - 2);
         EXPECT_EQ(rawWord(stackTop - 2), returnAddress);
         EXPECT_EQ(m.sliceStates, states);
-        EXPECT_EQ(m.ccr, 0x5A);
+        EXPECT_EQ(m.cpu.ccr(), 0x5A);
     }
     void expectJumped(std::uint16_t target, std::uint32_t states) {
-        EXPECT_EQ(m.pc, target);
-        EXPECT_EQ(m.wordRegister(7), stackTop);
+        EXPECT_EQ(m.cpu.pc, target);
+        EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
         EXPECT_EQ(m.sliceStates, states);
-        EXPECT_EQ(m.ccr, 0x5A);
+        EXPECT_EQ(m.cpu.ccr(), 0x5A);
     }
 };
 
@@ -123,8 +123,8 @@ TEST_F(CallTest, BranchToSubroutineAndReturn) {
     expectCalled(origin + 0x12, origin + 2, 6);
 
     execute({0x5470}, 0x2000);  // RTS
-    EXPECT_EQ(m.pc, origin + 2);
-    EXPECT_EQ(m.wordRegister(7), stackTop);
+    EXPECT_EQ(m.cpu.pc, origin + 2);
+    EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
     EXPECT_EQ(m.sliceStates, 8u);
 }
 
@@ -134,7 +134,7 @@ TEST_F(CallTest, BranchToSubroutineBackwards) {
 }
 
 TEST_F(CallTest, JumpToSubroutineThroughRegister) {
-    m.setWordRegister(3, 0x3456);
+    m.cpu.setWordRegister(3, 0x3456);
     execute({0x5DB0});  // JSR @R3 (bit 7 ignored)
     expectCalled(0x3456, origin + 2, 6);
 }
@@ -156,7 +156,7 @@ TEST_F(CallTest, JumpToSubroutineThroughVector) {
 }
 
 TEST_F(CallTest, Jumps) {
-    m.setWordRegister(5, 0x2222);
+    m.cpu.setWordRegister(5, 0x2222);
     execute({0x5950});  // JMP @R5
     expectJumped(0x2222, 4);
 
@@ -176,22 +176,22 @@ TEST_F(CallTest, JumpToAbsoluteAtTheTopReadsItsSecondWordAtTheBottom) {
 
 TEST_F(CallTest, ReturnFromExceptionRestoresTheWholeCcrAndPc) {
     place(stackTop - 4, {0x5F5F, 0x2468});  // saved CCR in the high byte, saved PC
-    m.setWordRegister(7, stackTop - 4);
-    m.ccr = Ccr::I;
+    m.cpu.setWordRegister(7, stackTop - 4);
+    m.cpu.setCcr(Ccr::I);
     execute({0x5670});  // RTE
-    EXPECT_EQ(m.ccr, 0x5F);
-    EXPECT_EQ(m.pc, 0x2468);
-    EXPECT_EQ(m.wordRegister(7), stackTop);
+    EXPECT_EQ(m.cpu.ccr(), 0x5F);
+    EXPECT_EQ(m.cpu.pc, 0x2468);
+    EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
     EXPECT_EQ(m.sliceStates, 10u);
 }
 
 TEST_F(CallTest, ReturnFromExceptionAtAnOddStackPointerUsesTheEvenWords) {
     place(stackTop - 4, {0xA5A5, 0x1234});
-    m.setWordRegister(7, stackTop - 3);
+    m.cpu.setWordRegister(7, stackTop - 3);
     execute({0x5670});
-    EXPECT_EQ(m.ccr, 0xA5);
-    EXPECT_EQ(m.pc, 0x1234);
-    EXPECT_EQ(m.wordRegister(7), stackTop + 1);
+    EXPECT_EQ(m.cpu.ccr(), 0xA5);
+    EXPECT_EQ(m.cpu.pc, 0x1234);
+    EXPECT_EQ(m.cpu.wordRegister(7), stackTop + 1);
 }
 
 TEST_F(CallTest, ReturnFromAnAcceptedInterruptGoesBackExactly) {
@@ -200,18 +200,18 @@ TEST_F(CallTest, ReturnFromAnAcceptedInterruptGoesBackExactly) {
     place(2 * timerAVector, {handler});
     place(handler, {0x5670});  // RTE
     m.chip.registers.IENR1[RegisterBit::IENTA] = true;
-    m.ccr = 0x5F;  // I clear, bits 6 and 4 set, every flag set
-    m.pc = 0x1235;
+    m.cpu.setCcr(0x5F);  // I clear, bits 6 and 4 set, every flag set
+    m.cpu.pc = 0x1235;
     m.requestInterrupt(timerAVector);
     m.serviceInterrupts();
-    ASSERT_EQ(m.pc, handler);
-    ASSERT_EQ(m.ccr & Ccr::I, Ccr::I);
+    ASSERT_EQ(m.cpu.pc, handler);
+    ASSERT_EQ(m.cpu.ccr() & Ccr::I, Ccr::I);
 
     m.sliceStates = 0;
     m.executeInstruction();
-    EXPECT_EQ(m.pc, 0x1235);
-    EXPECT_EQ(m.ccr, 0x5F);
-    EXPECT_EQ(m.wordRegister(7), stackTop);
+    EXPECT_EQ(m.cpu.pc, 0x1235);
+    EXPECT_EQ(m.cpu.ccr(), 0x5F);
+    EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
     EXPECT_EQ(m.sliceStates, 10u);
 }
 

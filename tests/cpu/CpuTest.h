@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -34,18 +35,28 @@ protected:
     // counting states from 0.
     void execute(std::initializer_list<std::uint16_t> words, std::uint16_t at = origin) {
         place(at, words);
-        m.pc = at;
+        m.cpu.pc = at;
         m.sliceStates = 0;
         m.executeInstruction();
     }
 
     // PC moved past an instruction of `length` bytes at origin, `states` counted.
     void expectAdvanced(unsigned length, std::uint32_t states) const {
-        EXPECT_EQ(m.pc, static_cast<std::uint16_t>(origin + length));
+        EXPECT_EQ(m.cpu.pc, static_cast<std::uint16_t>(origin + length));
         EXPECT_EQ(m.sliceStates, states);
     }
 
     std::uint16_t rawWord(std::uint16_t address) const { return m.addressSpace.readWord(address); }
+
+    // The sixteen byte registers, R0H to R7H then R0L to R7L.
+    std::array<std::uint8_t, 16> byteRegisters() const {
+        std::array<std::uint8_t, 16> bytes{};
+        for (unsigned b = 0; b < 16; ++b) bytes[b] = m.cpu.byteRegister(b);
+        return bytes;
+    }
+    void setByteRegisters(const std::array<std::uint8_t, 16>& bytes) {
+        for (unsigned b = 0; b < 16; ++b) m.cpu.setByteRegister(b, bytes[b]);
+    }
 
     std::unique_ptr<Machine> machine = std::make_unique<Machine>();
     Machine& m = *machine;

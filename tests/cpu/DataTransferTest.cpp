@@ -67,15 +67,15 @@ class MoveTest : public CpuTest, public ::testing::WithParamInterface<MoveCase> 
 TEST_P(MoveTest, MovesAndSetsFlags) {
     const MoveCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    m.setWordRegister(2, c.r2Before);
-    m.setWordRegister(3, c.r3Before);
+    m.cpu.setWordRegister(2, c.r2Before);
+    m.cpu.setWordRegister(3, c.r3Before);
     place(word, {c.memoryBefore});
-    m.ccr = ccrBefore;
+    m.cpu.setCcr(ccrBefore);
     execute({c.first, c.second});
-    EXPECT_EQ(m.wordRegister(2), c.r2After);
-    EXPECT_EQ(m.wordRegister(3), c.r3After);
+    EXPECT_EQ(m.cpu.wordRegister(2), c.r2After);
+    EXPECT_EQ(m.cpu.wordRegister(3), c.r3After);
     EXPECT_EQ(rawWord(word), c.memoryAfter);
-    EXPECT_EQ(m.ccr, H | C | c.nz);
+    EXPECT_EQ(m.cpu.ccr(), H | C | c.nz);
     expectAdvanced(c.length, c.states);
 }
 
@@ -83,29 +83,29 @@ INSTANTIATE_TEST_SUITE_P(Forms, MoveTest, ::testing::ValuesIn(moveCases),
                          [](const ::testing::TestParamInfo<MoveCase>& info) { return std::to_string(info.index); });
 
 TEST_F(CpuTest, StackPointerPopsIntoItselfAndPushesItsDecrementedValue) {
-    m.setWordRegister(7, word);
+    m.cpu.setWordRegister(7, word);
     place(word, {0x4321});
     execute({0x6D77});  // MOV.W @R7+,R7
-    EXPECT_EQ(m.wordRegister(7), 0x4323);
+    EXPECT_EQ(m.cpu.wordRegister(7), 0x4323);
 
-    m.setWordRegister(7, word + 2);
+    m.cpu.setWordRegister(7, word + 2);
     execute({0x6DF7});  // MOV.W R7,@-R7
-    EXPECT_EQ(m.wordRegister(7), word);
+    EXPECT_EQ(m.cpu.wordRegister(7), word);
     EXPECT_EQ(rawWord(word), word);
 }
 
 TEST_F(CpuTest, AbsoluteEightBitFormsReachTheTopPage) {
     place(0xFF40, {0x8012});
-    m.setWordRegister(3, 0x1111);
+    m.cpu.setWordRegister(3, 0x1111);
     execute({0x2B40});  // MOV.B @0x40:8,R3L
-    EXPECT_EQ(m.wordRegister(3), 0x1180);
-    EXPECT_EQ(m.ccr & (N | Z), N);
+    EXPECT_EQ(m.cpu.wordRegister(3), 0x1180);
+    EXPECT_EQ(m.cpu.ccr() & (N | Z), N);
     expectAdvanced(2, 4);
 
-    m.setWordRegister(3, 0x1100);
+    m.cpu.setWordRegister(3, 0x1100);
     execute({0x3B41});  // MOV.B R3L,@0x41:8
     EXPECT_EQ(rawWord(0xFF40), 0x8000);
-    EXPECT_EQ(m.ccr & (N | Z), Z);
+    EXPECT_EQ(m.cpu.ccr() & (N | Z), Z);
     expectAdvanced(2, 6);
 }
 
@@ -115,18 +115,18 @@ TEST_F(CpuTest, ByteMovesInTheRegisterAreaGoThroughTheRegisterFile) {
     constexpr std::uint16_t registerAddress = RegisterAddress::R92;
     place(registerAddress, {0x1234});
     execute({0x2392});  // MOV.B @0x92:8,R3H
-    EXPECT_EQ(m.registers[R3H], m.addressSpace.readByte(registerAddress));
+    EXPECT_EQ(m.cpu.byteRegister(R3H), m.addressSpace.readByte(registerAddress));
 
     execute({0x6B04, registerAddress});  // MOV.W @0xFF92:16,R4
-    EXPECT_EQ(m.wordRegister(4), 0x1234);
+    EXPECT_EQ(m.cpu.wordRegister(4), 0x1234);
 
-    m.registers[R3L] = 0x00;
+    m.cpu.setByteRegister(R3L, 0x00);
     execute({0x3B92});  // MOV.B R3L,@0x92:8
     EXPECT_EQ(rawWord(registerAddress), 0x1234);
 }
 
 TEST_F(CpuTest, ByteStoreToDisplayMemoryMarksTheDisplayChanged) {
-    m.setWordRegister(2, 0xF740);
+    m.cpu.setWordRegister(2, 0xF740);
     execute({0x682B});  // MOV.B @R2,R3L
     EXPECT_FALSE(m.addressSpace.displayChangedFlag());
     execute({0x68AB});  // MOV.B R3L,@R2, the value already there

@@ -14,10 +14,10 @@ class DecimalAdjustTest : public CpuTest {
 protected:
     // Runs the two instructions at origin: the binary operation, then the adjust.
     void runPair(std::uint8_t a, std::uint8_t b, std::uint8_t ccrIn) {
-        m.registers[R0L] = a;
-        m.registers[R1H] = b;
-        m.ccr = ccrIn;
-        m.pc = origin;
+        m.cpu.setByteRegister(R0L, a);
+        m.cpu.setByteRegister(R1H, b);
+        m.cpu.setCcr(ccrIn);
+        m.cpu.pc = origin;
         m.sliceStates = 0;
         m.executeInstruction();
         m.executeInstruction();
@@ -32,10 +32,10 @@ TEST_F(DecimalAdjustTest, AddWithCarryThenDaaGivesTheDecimalSum) {
                 runPair(bcd(a), bcd(b), static_cast<std::uint8_t>(carry ? C | Z : Z));
                 const unsigned sum = a + b + carry;
                 const std::uint8_t expected = bcd(sum % 100);
-                ASSERT_EQ(m.registers[R0L], expected) << a << " + " << b << " + " << carry;
-                ASSERT_EQ((m.ccr & C) != 0, sum >= 100) << a << " + " << b << " + " << carry;
-                ASSERT_EQ((m.ccr & N) != 0, (expected & 0x80) != 0);
-                ASSERT_EQ((m.ccr & Z) != 0, expected == 0);
+                ASSERT_EQ(m.cpu.byteRegister(R0L), expected) << a << " + " << b << " + " << carry;
+                ASSERT_EQ((m.cpu.ccr() & C) != 0, sum >= 100) << a << " + " << b << " + " << carry;
+                ASSERT_EQ((m.cpu.ccr() & N) != 0, (expected & 0x80) != 0);
+                ASSERT_EQ((m.cpu.ccr() & Z) != 0, expected == 0);
                 ASSERT_EQ(m.sliceStates, 4u);
             }
         }
@@ -50,10 +50,10 @@ TEST_F(DecimalAdjustTest, SubtractWithBorrowThenDasGivesTheDecimalDifference) {
                 runPair(bcd(a), bcd(b), static_cast<std::uint8_t>(borrow ? C | Z : Z));
                 const int difference = static_cast<int>(a) - static_cast<int>(b) - static_cast<int>(borrow);
                 const std::uint8_t expected = bcd(static_cast<unsigned>(difference + 100) % 100);
-                ASSERT_EQ(m.registers[R0L], expected) << a << " - " << b << " - " << borrow;
-                ASSERT_EQ((m.ccr & C) != 0, difference < 0) << a << " - " << b << " - " << borrow;
-                ASSERT_EQ((m.ccr & N) != 0, (expected & 0x80) != 0);
-                ASSERT_EQ((m.ccr & Z) != 0, expected == 0);
+                ASSERT_EQ(m.cpu.byteRegister(R0L), expected) << a << " - " << b << " - " << borrow;
+                ASSERT_EQ((m.cpu.ccr() & C) != 0, difference < 0) << a << " - " << b << " - " << borrow;
+                ASSERT_EQ((m.cpu.ccr() & N) != 0, (expected & 0x80) != 0);
+                ASSERT_EQ((m.cpu.ccr() & Z) != 0, expected == 0);
             }
         }
     }
@@ -87,11 +87,11 @@ TEST_F(DecimalAdjustTest, CorrectionRowsAndFlags) {
     };
     for (const AdjustCase& c : cases) {
         SCOPED_TRACE(c.what);
-        m.registers[R3L] = c.before;
-        m.ccr = c.ccrBefore;
+        m.cpu.setByteRegister(R3L, c.before);
+        m.cpu.setCcr(c.ccrBefore);
         execute({c.word});
-        EXPECT_EQ(m.registers[R3L], c.after);
-        EXPECT_EQ(m.ccr, c.ccrAfter);
+        EXPECT_EQ(m.cpu.byteRegister(R3L), c.after);
+        EXPECT_EQ(m.cpu.ccr(), c.ccrAfter);
         expectAdvanced(2, 2);
     }
 }

@@ -32,13 +32,13 @@ TEST(DispatchTest, EveryOpcodeHasItsLengthAndFixedStateCount) {
             for (const unsigned second : {0x00u, 0x80u}) {  // load and store directions
                 auto machine = std::make_unique<Machine>();
                 Machine& m = *machine;
-                for (unsigned n = 0; n < 8; ++n) m.setWordRegister(static_cast<int>(n), 0xF800);  // R4L = 0
+                for (unsigned n = 0; n < 8; ++n) m.cpu.setWordRegister(static_cast<int>(n), 0xF800);  // R4L = 0
                 m.addressSpace.writeWord(0x1000, static_cast<std::uint16_t>(opcode << 8 | second));
-                m.pc = 0x1000;
+                m.cpu.pc = 0x1000;
                 m.executeInstruction();
                 EXPECT_EQ(m.sliceStates, range.states) << std::hex << opcode << " " << second;
                 if (range.length != 0) {
-                    EXPECT_EQ(m.pc, 0x1000 + range.length) << std::hex << opcode << " " << second;
+                    EXPECT_EQ(m.cpu.pc, 0x1000 + range.length) << std::hex << opcode << " " << second;
                 }
             }
         }
@@ -58,17 +58,17 @@ protected:
 TEST_F(UndefinedOpcodeTest, NopAndUndefinedOpcodesOnlyAdvance) {
     constexpr std::array<std::uint8_t, 11> opcodes = {0x00, 0x52, 0x53, 0x57, 0x58, 0x5C,
                                                       0x64, 0x65, 0x66, 0x78, 0x7A};
-    for (unsigned i = 0; i < 16; ++i) m.registers[i] = static_cast<std::uint8_t>(0x11 * i);
+    for (unsigned i = 0; i < 16; ++i) m.cpu.setByteRegister(i, static_cast<std::uint8_t>(0x11 * i));
     for (const std::uint8_t opcode : opcodes) {
         for (const unsigned second : {0x00u, 0x5Au, 0xA5u, 0xFFu}) {
             const auto word = static_cast<std::uint16_t>(opcode << 8 | second);
             place(origin, {word, 0x7000});
-            const auto registers = m.registers;
+            const auto registers = byteRegisters();
             const auto memory = rawMemory();
-            m.ccr = static_cast<std::uint8_t>(second);
+            m.cpu.setCcr(static_cast<std::uint8_t>(second));
             execute({word});
-            EXPECT_EQ(m.registers, registers) << std::hex << word;
-            EXPECT_EQ(m.ccr, second) << std::hex << word;
+            EXPECT_EQ(byteRegisters(), registers) << std::hex << word;
+            EXPECT_EQ(m.cpu.ccr(), second) << std::hex << word;
             EXPECT_EQ(rawMemory(), memory) << std::hex << word;
             expectAdvanced(2, 2);
         }
@@ -77,45 +77,45 @@ TEST_F(UndefinedOpcodeTest, NopAndUndefinedOpcodesOnlyAdvance) {
 
 TEST_F(CpuTest, ProgramCounterWrapsPastTheTop) {
     execute({0x0000}, 0xFFFE);  // NOP
-    EXPECT_EQ(m.pc, 0x0000);
+    EXPECT_EQ(m.cpu.pc, 0x0000);
 }
 
 TEST_F(CpuTest, SecondWordOfAnInstructionAtTheTopComesFromTheBottom) {
     place(0x0000, {0xBEEF});
     execute({0x7903}, 0xFFFE);  // MOV.W #imm,R3
-    EXPECT_EQ(m.wordRegister(3), 0xBEEF);
-    EXPECT_EQ(m.pc, 0x0002);
+    EXPECT_EQ(m.cpu.wordRegister(3), 0xBEEF);
+    EXPECT_EQ(m.cpu.pc, 0x0002);
 }
 
 TEST_F(CpuTest, OddProgramCounterFetchesTheEvenWordAndStaysOdd) {
     place(origin, {0xF312});  // MOV.B #0x12,R3H
-    m.pc = origin + 1;
+    m.cpu.pc = origin + 1;
     m.executeInstruction();
-    EXPECT_EQ(m.registers[R3H], 0x12);
-    EXPECT_EQ(m.pc, origin + 3);
+    EXPECT_EQ(m.cpu.byteRegister(R3H), 0x12);
+    EXPECT_EQ(m.cpu.pc, origin + 3);
 }
 
 // The fetch reads raw memory even in the register area.
 TEST_F(CpuTest, InstructionsInTheRegisterAreaExecuteTheirRawBytes) {
     execute({0xF3A5}, 0xFF92);  // MOV.B #0xA5,R3H
-    EXPECT_EQ(m.registers[R3H], 0xA5);
-    EXPECT_EQ(m.pc, 0xFF94);
+    EXPECT_EQ(m.cpu.byteRegister(R3H), 0xA5);
+    EXPECT_EQ(m.cpu.pc, 0xFF94);
 }
 
 TEST(CpuStateTest, ConstructionClearsRegistersAndResetKeepsThem) {
     auto machine = std::make_unique<Machine>();
     Machine& m = *machine;
-    EXPECT_EQ(m.registers, (std::array<std::uint8_t, 16>{}));
-    EXPECT_EQ(m.pc, 0);
-    EXPECT_EQ(m.ccr, Ccr::I);
+    EXPECT_EQ(m.cpu.words, cpu::CpuState::Words{});
+    EXPECT_EQ(m.cpu.pc, 0);
+    EXPECT_EQ(m.cpu.ccr(), Ccr::I);
 
     m.addressSpace.writeWord(0x0000, 0x0100);
-    m.setWordRegister(5, 0x1234);
-    m.ccr = 0x0F;
+    m.cpu.setWordRegister(5, 0x1234);
+    m.cpu.setCcr(0x0F);
     m.reset();
-    EXPECT_EQ(m.wordRegister(5), 0x1234);
-    EXPECT_EQ(m.pc, 0x0100);
-    EXPECT_EQ(m.ccr, Ccr::I);
+    EXPECT_EQ(m.cpu.wordRegister(5), 0x1234);
+    EXPECT_EQ(m.cpu.pc, 0x0100);
+    EXPECT_EQ(m.cpu.ccr(), Ccr::I);
 }
 
 }  // namespace

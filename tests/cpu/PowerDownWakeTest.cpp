@@ -21,7 +21,7 @@ protected:
     WakeTest() {
         for (int vector = 0; vector < 32; ++vector)
             machine.addressSpace.writeWord(2 * vector, static_cast<std::uint16_t>(0x0400 + 0x10 * vector));
-        machine.setWordRegister(7, 0xFF80);
+        machine.cpu.setWordRegister(7, 0xFF80);
     }
 
     PowerDownController& powerDown() { return machine.powerDown; }
@@ -100,14 +100,14 @@ TEST_F(WakeTest, WhileHaltedTimeStandsStillUntilTimerAWakesTheCpuAndRteReturnsAf
     write(CKSTPR1, 0xFE);
     write(CKSTPR1, 0xFF);
     write(IENR1, 0x80);  // IENTA
-    machine.ccr = 0x00;
+    machine.cpu.setCcr(0x00);
     machine.addressSpace.writeWord(0x0400 + 0x10 * 11, 0x5670);  // handler: RTE
     placeProgram(0x0100, {0x01, 0x80,    // SLEEP
                           0xF8, 0x5A});  // MOV.B #0x5A, R0L
 
     machine.runSlice();
     ASSERT_EQ(powerDown().powerMode, PowerMode::SleepHigh);
-    EXPECT_EQ(machine.pc, 0x0102);
+    EXPECT_EQ(machine.cpu.pc, 0x0102);
     const std::uint64_t asleep = machine.machineTime;
     int slices = 0;
     while (powerDown().isHalted() && slices++ < 10'000) {
@@ -120,12 +120,12 @@ TEST_F(WakeTest, WhileHaltedTimeStandsStillUntilTimerAWakesTheCpuAndRteReturnsAf
     EXPECT_TRUE(registers().IRR1[Bit::IRRTA]);
     EXPECT_EQ(registers().TCA, 0);
     EXPECT_EQ(machine.machineTime, asleep);
-    EXPECT_EQ(machine.pc, 0x0400 + 0x10 * 11);
+    EXPECT_EQ(machine.cpu.pc, 0x0400 + 0x10 * 11);
     EXPECT_EQ(machine.addressSpace.readWord(0xFF7E), 0x0102);
-    EXPECT_EQ(machine.registers[8], 0x00);  // R0L
+    EXPECT_EQ(machine.cpu.byteRegister(8), 0x00);  // R0L
     runThrough(machine.machineTime + 100);
-    EXPECT_EQ(machine.registers[8], 0x5A);
-    EXPECT_EQ(machine.wordRegister(7), 0xFF80);
+    EXPECT_EQ(machine.cpu.byteRegister(8), 0x5A);
+    EXPECT_EQ(machine.cpu.wordRegister(7), 0xFF80);
 }
 
 TEST_F(WakeTest, StandbyFloatsThePortsAndIrq0GivesThemBack) {
@@ -140,18 +140,18 @@ TEST_F(WakeTest, StandbyFloatsThePortsAndIrq0GivesThemBack) {
     EXPECT_EQ(machine.eventQueue.size(), 1u);  // no timer counts in standby
 
     write(IENR1, 0x81);  // IENTA, IEN0
-    machine.ccr = 0x00;
+    machine.cpu.setCcr(0x00);
     machine.requestInterrupt(11);
     machine.serviceInterrupts();
     EXPECT_EQ(powerDown().powerMode, PowerMode::Standby);
     EXPECT_EQ(machine.pendingInterrupts, 0u);  // the Timer A request is lost
-    EXPECT_EQ(machine.ccr, 0x00);
+    EXPECT_EQ(machine.cpu.ccr(), 0x00);
 
     machine.raiseIrq(0);
     machine.serviceInterrupts();
     EXPECT_EQ(powerDown().powerMode, PowerMode::ActiveHigh);
     EXPECT_EQ(directions(), before);
-    EXPECT_EQ(machine.pc, 0x0400 + 0x10 * 4);
+    EXPECT_EQ(machine.cpu.pc, 0x0400 + 0x10 * 4);
     EXPECT_TRUE(machine.chip.timerA.scheduled);
     EXPECT_TRUE(machine.chip.timerC.scheduled);
     EXPECT_TRUE(machine.chip.timerG.scheduled);
@@ -170,7 +170,7 @@ TEST_F(WakeTest, InWatchModeTimerCAndTheWatchdogStopAndTimerCCannotWakeTheCpu) {
     EXPECT_EQ(entriesOf(machine.chip.watchdog.tick()), 0);
 
     write(IENR2, 0x06);  // IENTC, IENTFL
-    machine.ccr = 0x00;
+    machine.cpu.setCcr(0x00);
     machine.requestInterrupt(13);
     machine.serviceInterrupts();
     EXPECT_EQ(powerDown().powerMode, PowerMode::Watch);

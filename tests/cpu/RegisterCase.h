@@ -38,15 +38,17 @@ class RegisterCaseTest : public CpuTest {
 protected:
     void run(const RegisterCase& c) {
         SCOPED_TRACE(c.what);
-        for (unsigned i = 0; i < 16; ++i) m.registers[i] = static_cast<std::uint8_t>(0xA0 + i);
-        if (c.sourceReg != noSource) setOperand(m.registers, c.sourceReg, c.source);
-        setOperand(m.registers, c.reg, c.before);
-        Registers expected = m.registers;
+        for (unsigned i = 0; i < 16; ++i) m.cpu.setByteRegister(i, static_cast<std::uint8_t>(0xA0 + i));
+        Registers registers = byteRegisters();
+        if (c.sourceReg != noSource) setOperand(registers, c.sourceReg, c.source);
+        setOperand(registers, c.reg, c.before);
+        setByteRegisters(registers);
+        Registers expected = registers;
         setOperand(expected, c.reg, c.after);
-        m.ccr = c.ccrBefore;
+        m.cpu.setCcr(c.ccrBefore);
         execute({c.word});
-        EXPECT_EQ(m.registers, expected);
-        EXPECT_EQ(m.ccr, c.ccrAfter);
+        EXPECT_EQ(byteRegisters(), expected);
+        EXPECT_EQ(m.cpu.ccr(), c.ccrAfter);
         expectAdvanced(2, c.states);
     }
 };

@@ -21,20 +21,20 @@ TEST_F(CpuTest, ConditionCodeInstructionsReachEveryBit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m.registers[R1L] = c.r1l;
-        m.ccr = c.ccrBefore;
+        m.cpu.setByteRegister(R1L, c.r1l);
+        m.cpu.setCcr(c.ccrBefore);
         execute({c.word});
-        EXPECT_EQ(m.ccr, c.ccrAfter);
-        EXPECT_EQ(m.registers[R1L], c.r1l);
+        EXPECT_EQ(m.cpu.ccr(), c.ccrAfter);
+        EXPECT_EQ(m.cpu.byteRegister(R1L), c.r1l);
         expectAdvanced(2, 2);
     }
 }
 
 TEST_F(CpuTest, StoreConditionCodesCopiesTheWholeCcr) {
-    m.ccr = 0xD5;
+    m.cpu.setCcr(0xD5);
     execute({0x0209});  // STC CCR,R1L
-    EXPECT_EQ(m.registers[R1L], 0xD5);
-    EXPECT_EQ(m.ccr, 0xD5);
+    EXPECT_EQ(m.cpu.byteRegister(R1L), 0xD5);
+    EXPECT_EQ(m.cpu.ccr(), 0xD5);
     expectAdvanced(2, 2);
 }
 
@@ -44,9 +44,9 @@ TEST_F(CpuTest, ClearingTheInterruptMaskTakesNothingByItself) {
     m.chip.registers.IENR1[RegisterBit::IENTA] = true;
     m.requestInterrupt(11);
     m.sliceBudget = 1000;
-    m.ccr = Ccr::I;
+    m.cpu.setCcr(Ccr::I);
     execute({0x067F});  // ANDC #0x7F,CCR
-    EXPECT_EQ(m.pc, origin + 2);
+    EXPECT_EQ(m.cpu.pc, origin + 2);
     EXPECT_EQ(m.sliceBudget, 1000u);
     EXPECT_NE(m.pendingInterrupts & (1u << 11), 0u);
 }
@@ -54,11 +54,11 @@ TEST_F(CpuTest, ClearingTheInterruptMaskTakesNothingByItself) {
 class BlockMoveTest : public CpuTest {
 protected:
     void setUpMove(std::uint8_t count, std::uint16_t source, std::uint16_t destination) {
-        m.registers[R4H] = 0x77;
-        m.registers[R4L] = count;
-        m.setWordRegister(5, source);
-        m.setWordRegister(6, destination);
-        m.ccr = 0x2A;
+        m.cpu.setByteRegister(R4H, 0x77);
+        m.cpu.setByteRegister(R4L, count);
+        m.cpu.setWordRegister(5, source);
+        m.cpu.setWordRegister(6, destination);
+        m.cpu.setCcr(0x2A);
     }
 };
 
@@ -69,11 +69,11 @@ TEST_F(BlockMoveTest, CopiesR4LBytesAndCountsNoStates) {
     execute({0x7B5C, 0x598F});  // EEPMOV
     EXPECT_EQ(rawWord(0xF900), 0x1122);
     EXPECT_EQ(rawWord(0xF902), 0x33AA);
-    EXPECT_EQ(m.registers[R4L], 0);
-    EXPECT_EQ(m.registers[R4H], 0x77);
-    EXPECT_EQ(m.wordRegister(5), 0xF803);
-    EXPECT_EQ(m.wordRegister(6), 0xF903);
-    EXPECT_EQ(m.ccr, 0x2A);
+    EXPECT_EQ(m.cpu.byteRegister(R4L), 0);
+    EXPECT_EQ(m.cpu.byteRegister(R4H), 0x77);
+    EXPECT_EQ(m.cpu.wordRegister(5), 0xF803);
+    EXPECT_EQ(m.cpu.wordRegister(6), 0xF903);
+    EXPECT_EQ(m.cpu.ccr(), 0x2A);
     expectAdvanced(4, 0);
 }
 
@@ -82,8 +82,8 @@ TEST_F(BlockMoveTest, WithZeroCountMovesNothing) {
     setUpMove(0, 0xF800, 0xF900);
     execute({0x7B5C, 0x598F});
     EXPECT_EQ(rawWord(0xF900), 0xAAAA);
-    EXPECT_EQ(m.wordRegister(5), 0xF800);
-    EXPECT_EQ(m.wordRegister(6), 0xF900);
+    EXPECT_EQ(m.cpu.wordRegister(5), 0xF800);
+    EXPECT_EQ(m.cpu.wordRegister(6), 0xF900);
     expectAdvanced(4, 0);
 }
 
@@ -95,13 +95,13 @@ TEST_F(BlockMoveTest, CopiesTheFullCountOneByteAtATimeAndWrapsAddresses) {
     setUpMove(255, 0xF800, 0xF801);
     execute({0x7B5C, 0x598F});
     for (unsigned i = 0; i < 256; ++i) ASSERT_EQ(m.addressSpace.readByte(0xF800 + i), 0) << i;
-    EXPECT_EQ(m.wordRegister(5), 0xF8FF);
-    EXPECT_EQ(m.wordRegister(6), 0xF900);
+    EXPECT_EQ(m.cpu.wordRegister(5), 0xF8FF);
+    EXPECT_EQ(m.cpu.wordRegister(6), 0xF900);
 
     // The source runs past 0xFFFF to 0x0000.
     setUpMove(4, 0xFFFE, 0xF800);
     execute({0x7B5C, 0x598F});
-    EXPECT_EQ(m.wordRegister(5), 0x0002);
+    EXPECT_EQ(m.cpu.wordRegister(5), 0x0002);
     EXPECT_EQ(rawWord(0xF802), rawWord(0x0000));
 }
 

@@ -31,14 +31,14 @@ TEST_F(AdConverterTest, AConversionStartedInASliceCompletesRightAfterIt) {
                           0x29, 0xC7,    // MOV.B @0xFFC7, R1L
                           0x2A, 0xC4});  // MOV.B @0xFFC4, R2L
     machine.runSlice();  // up to Timer G at 64
-    EXPECT_EQ(machine.registers[9], 0xFF);  // R1L: busy
-    EXPECT_EQ(machine.registers[10], 0xFF);  // R2L: the old result
+    EXPECT_EQ(machine.cpu.byteRegister(9), 0xFF);  // R1L: busy
+    EXPECT_EQ(machine.cpu.byteRegister(10), 0xFF);  // R2L: the old result
     EXPECT_EQ(dueOf(completion()), 0u);       // due when the slice began
 
-    const std::uint16_t pc = machine.pc;
+    const std::uint16_t pc = machine.cpu.pc;
     const std::uint64_t time = machine.machineTime;
     machine.runSlice();
-    EXPECT_EQ(machine.pc, pc);  // no instruction ran before the completion
+    EXPECT_EQ(machine.cpu.pc, pc);  // no instruction ran before the completion
     EXPECT_EQ(machine.machineTime, time);
     EXPECT_EQ(read(ADSR), 0x7F);
     EXPECT_EQ(read(ADRRH), 0x0F);

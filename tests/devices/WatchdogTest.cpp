@@ -45,19 +45,19 @@ TEST_F(WatchdogTest, ClearingWdonStopsTheTickAndKeepsTheCount) {
 TEST_F(WatchdogTest, TheWatchdogOverflowsAfter256CountsAndResetsTheCpu) {
     machine.addressSpace.writeWord(0x0000, 0x0300);  // reset vector
     placeProgram(0x0400, {});
-    machine.ccr = 0x00;
+    machine.cpu.setCcr(0x00);
     switchOn();
     runThrough(255 * 8192);
     EXPECT_EQ(read(TCW), 255);
     EXPECT_FALSE(registers().TCSRW[Bit::WRST]);
-    EXPECT_NE(machine.pc, 0x0300);
+    EXPECT_NE(machine.cpu.pc, 0x0300);
 
     runThrough(256 * 8192);
     EXPECT_EQ(read(TCW), 0);
     EXPECT_TRUE(registers().TCSRW[Bit::WRST]);
     EXPECT_EQ(read(TCSRW) & 0x05, 0x05);  // WRST and WDON
-    EXPECT_EQ(machine.pc, 0x0300);
-    EXPECT_EQ(machine.ccr, 0x80);
+    EXPECT_EQ(machine.cpu.pc, 0x0300);
+    EXPECT_EQ(machine.cpu.ccr(), 0x80);
     // A CPU reset only: the watchdog and the timers carry on.
     EXPECT_EQ(dueOf(watchdog().tick()), 257u * 8192);
     EXPECT_TRUE(machine.chip.timerA.scheduled);

@@ -31,18 +31,18 @@ protected:
         m.addressSpace.writeWord(at, w);
         m.addressSpace.writeWord(at + 2, far);
         for (std::uint16_t stack = away - 2; stack != away + 4; stack += 2) m.addressSpace.writeWord(stack, away);
-        for (int n = 0; n < 8; ++n) m.setWordRegister(n, away);  // R4L = 0: EEPMOV moves nothing
-        m.ccr = ccr;
-        m.pc = at;
+        for (int n = 0; n < 8; ++n) m.cpu.setWordRegister(n, away);  // R4L = 0: EEPMOV moves nothing
+        m.cpu.setCcr(ccr);
+        m.cpu.pc = at;
         m.executeInstruction();
 
-        const unsigned moved = static_cast<std::uint16_t>(m.pc - at);
+        const unsigned moved = static_cast<std::uint16_t>(m.cpu.pc - at);
         if (moved == 2 || moved == 4) return moved;
-        const std::uint16_t sp = m.wordRegister(7);
+        const std::uint16_t sp = m.cpu.wordRegister(7);
         const std::uint16_t pushed = m.addressSpace.readWord(away - 2);
         if (sp == away - 2 && pushed != away) return static_cast<std::uint16_t>(pushed - at);
-        if (m.pc == far) return 4;
-        if (m.pc == away) return 2;
+        if (m.cpu.pc == far) return 4;
+        if (m.cpu.pc == away) return 2;
         return moved;
     }
 

@@ -104,9 +104,9 @@ TEST(RunReport, DumpsSixteenBytesALineInUpperCaseHex) {
 
 TEST(RunReport, PrintsTheCpuRegistersAndMachineTime) {
     auto machine = std::make_unique<Machine>();
-    machine->pc = 0x0102;
-    machine->setWordRegister(0, 0xBEEF);
-    machine->setWordRegister(7, 0xFF7C);
+    machine->cpu.pc = 0x0102;
+    machine->cpu.setWordRegister(0, 0xBEEF);
+    machine->cpu.setWordRegister(7, 0xFF7C);
     machine->machineTime = 42;
     EXPECT_EQ(formatRegisters(*machine),
               "PC 0102  CCR 80\n"

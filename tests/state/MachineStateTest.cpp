@@ -26,8 +26,8 @@ protected:
         machine.chip.watchdog.update();
         write(RegisterAddress::ADSR, 0x80);   // conversion started, completion queued
         machine.chip.floatPorts();
-        machine.setWordRegister(3, 0xBEEF);
-        machine.ccr = 0x8A;  // I set: the NOPs run on undisturbed
+        machine.cpu.setWordRegister(3, 0xBEEF);
+        machine.cpu.setCcr(0x8A);  // I set: the NOPs run on undisturbed
         machine.pressKeyFor(3, 12);
         machine.runSlice();                    // the timed key goes down
         machine.pressKey(5);

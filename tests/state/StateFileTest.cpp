@@ -125,7 +125,7 @@ TEST_F(StateFileTest, UnusableFileGivesResetAndIsKeptAside) {
         std::ostringstream messages;
 
         EXPECT_FALSE(restoreOrReset(*machine, rom, path, messages, "abacor")) << unusable.what;
-        EXPECT_EQ(machine->pc, 0x0100) << unusable.what << ": not reset";
+        EXPECT_EQ(machine->cpu.pc, 0x0100) << unusable.what << ": not reset";
         EXPECT_EQ(machine->machineTime, 0u) << unusable.what;
         const std::string line = messages.str();
         EXPECT_EQ(line.rfind("abacor: starting from reset", 0), 0u) << line;
@@ -141,7 +141,7 @@ TEST_F(StateFileTest, MissingFileGivesResetAndLeavesNothing) {
     std::ostringstream messages;
 
     EXPECT_FALSE(restoreOrReset(*machine, rom, path, messages, "abacor"));
-    EXPECT_EQ(machine->pc, 0x0100);
+    EXPECT_EQ(machine->cpu.pc, 0x0100);
     EXPECT_NE(messages.str().find("there is none"), std::string::npos) << messages.str();
     EXPECT_FALSE(fs::exists(directory));
 }

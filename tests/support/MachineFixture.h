@@ -48,7 +48,7 @@ protected:
     // Machine code at `address`, where the CPU continues; zeros after it run
     // as NOPs of 2 states.
     void placeProgram(std::uint16_t address, std::initializer_list<std::uint8_t> code) {
-        machine.pc = address;
+        machine.cpu.pc = address;
         for (std::uint8_t byte : code) machine.addressSpace.writeByte(address++, byte);
     }
 

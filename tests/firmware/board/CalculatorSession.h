@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/KeyPressEvents.h"
 #include "core/Machine.h"
+#include "support/SteppingClock.h"
 
 // The calculator's firmware running on the emulated machine, typed on as the
 // headless runner types (--type): each key held 480,000 states, then left up
@@ -12,14 +14,14 @@
 // wake it, ends there, as the runner's wait for it would.
 class CalculatorSession {
 public:
-    static constexpr std::uint32_t typedKeyDuration = 60;  // x 8,000 states, as --type
-    static constexpr std::uint64_t typedKeyStates = 2 * typedKeyDuration * 8'000;
+    static constexpr std::uint32_t typedKeyDuration = 60;  // in KeyPressTimed units, as --type
+    static constexpr std::uint64_t typedKeyStates = 2 * typedKeyDuration * KeyPressTimed::statesPerUnit;
 
     // The machine after reset and start-up, idle.
     explicit CalculatorSession(const std::vector<std::uint8_t>& rom);
 
-    // Types one key; false if the firmware was neither idle nor still
-    // running instructions when the key's time was up (stuck halted).
+    // Types one key; false if the machine neither comes to rest nor reaches
+    // the key's end within a bounded number of run-loop turns.
     bool type(int keyNumber);
     bool type(const std::vector<int>& keyNumbers);
 
@@ -36,19 +38,9 @@ public:
     std::string display();
 
 private:
-    // The host clock of the machine's EventCallback: one tick a reading, at
-    // a frequency that makes the callback's period its longest, as on a host
-    // that runs the machine much faster than real time. The same every run,
-    // so that every run is the same.
-    class SteppingClock final : public HostClock {
-    public:
-        std::uint64_t counter() override { return ++now; }
-        std::uint64_t frequency() override { return 100'000'000'000; }
-        void sleepMilliseconds(unsigned) override {}
-
-    private:
-        std::uint64_t now = 0;
-    };
+    // The run loop's callback at its longest period, as on a host that runs
+    // the machine much faster than real time; the same every run, so that
+    // every run is the same.
     SteppingClock clock;
 
 public:

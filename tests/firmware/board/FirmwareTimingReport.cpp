@@ -31,7 +31,7 @@ public:
             last = machine.machineTime + machine.sliceStates;
             machine.addressSpace.clearDisplayChanged();
         }
-        lowestStack = std::min(lowestStack, machine.wordRegister(7));
+        lowestStack = std::min(lowestStack, machine.cpu.wordRegister(7));
     }
     std::uint64_t last = 0;
     std::uint16_t lowestStack = 0xFFFF;

@@ -14,7 +14,7 @@ TEST(Power, AfterTheLastKeyTheCpuSleepsWithEveryTimerStopped) {
     ASSERT_TRUE(session.type(keyNumbers("12.5 * 4 =")));
     const Machine& machine = session.machine;
     EXPECT_EQ(machine.powerDown.powerMode, PowerMode::SleepHigh);
-    EXPECT_EQ(machine.ccr & Ccr::I, 0) << "interrupts masked: no key could wake it";
+    EXPECT_EQ(machine.cpu.ccr() & Ccr::I, 0) << "interrupts masked: no key could wake it";
     const Chip& chip = machine.chip;
     const std::initializer_list<const TickedDevice*> timers = {&chip.timerA,  &chip.timerC, &chip.timerFL,
                                                                 &chip.timerFH, &chip.timerG, &chip.watchdog};

@@ -61,7 +61,7 @@ Ending runToCompletion(Machine& machine, const DifferentialRom& rom) {
         machine.runSlice();
         if (readWord(machine, rom.doneAddress) == DONE_MARK) return Ending::Done;
         if (machine.powerDown.isHalted())
-            return (machine.ccr & Ccr::I) ? Ending::HaltedForGood : Ending::HaltedWaiting;
+            return (machine.cpu.ccr() & Ccr::I) ? Ending::HaltedForGood : Ending::HaltedWaiting;
     }
     return Ending::StateLimit;
 }
@@ -81,9 +81,9 @@ TEST_P(DifferentialTest, ResultsMatchTheHostBuild) {
     const Ending ending = runToCompletion(*machine, rom);
     ASSERT_NE(ending, Ending::StateLimit)
         << rom.program << " at -" << rom.level << " still running after " << stateLimit << " states, PC "
-        << hex(machine->pc);
+        << hex(machine->cpu.pc);
     ASSERT_NE(ending, Ending::HaltedWaiting)
-        << rom.program << " at -" << rom.level << " sleeps waiting for an interrupt, PC " << hex(machine->pc);
+        << rom.program << " at -" << rom.level << " sleeps waiting for an interrupt, PC " << hex(machine->cpu.pc);
 
     const std::uint16_t length = readWord(*machine, rom.resultsLengthAddress);
     ASSERT_EQ(length, expected.size()) << rom.program << " at -" << rom.level

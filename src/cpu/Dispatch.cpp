@@ -1,3 +1,0 @@
-#include "cpu/ExecuteInstruction.h"
-
-void Machine::executeInstruction() { cpu::executeInstruction(*this); }
