@@ -32,7 +32,10 @@ void EventCallback::fire() {
 
 void EventCallback::callHostIfOverdue() {
     const std::uint64_t now = clock.counter();
-    if (now - lastHostCall >= ticksPer10ms) callHost(now);
+    if (now - lastHostCall < ticksPer10ms) return;
+    overdueCall = true;
+    callHost(now);
+    overdueCall = false;
 }
 
 void EventCallback::callHost(std::uint64_t now) {

@@ -24,6 +24,10 @@ public:
     // back or more; the period and the queue are left alone.
     void callHostIfOverdue();
 
+    // The host callback running now was called by callHostIfOverdue, not
+    // by a firing (which measures the rate and sets the period).
+    bool callingOverdue() const { return overdueCall; }
+
     Machine& machine;
     HostCallback hostCallback;
     void* hostData;
@@ -36,4 +40,5 @@ private:
 
     HostClock& clock;
     std::uint64_t lastHostCall;
+    bool overdueCall = false;
 };

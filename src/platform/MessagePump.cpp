@@ -1,26 +1,12 @@
 #include "platform/MessagePump.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "core/Event.h"
+#include "core/EventCallback.h"
 #include "core/Machine.h"
 #include "frontpanel/FrontPanel.h"
 #include "platform/KeyboardInput.h"
 #include "platform/ScreenPointer.h"
-
-namespace {
-
-// The pump runs from the EventCallback's firing, when that event is out of
-// the queue, or, while the CPU is halted, from the run loop when that firing
-// is overdue.
-bool calledFromEventCallback(const Machine& machine) {
-    for (const EventQueue::Entry& entry : machine.eventQueue.list())
-        if (std::strcmp(entry.event->name(), "EventCallback") == 0) return false;
-    return true;
-}
-
-}  // namespace
 
 void MessagePump::attach(FrontPanel& frontPanel) {
     panel = &frontPanel;
@@ -30,12 +16,12 @@ void MessagePump::attach(FrontPanel& frontPanel) {
 
 int MessagePump::hostCallback(Machine* machine, void* hostData) {
     // The EventCallback shortens its period when its firings are more than
-    // 10 ms apart: runs of 10 ms from there would shrink it to nothing over a
-    // long sleep, and the CPU could not run again. For an overdue firing the
-    // run loop lets 10 ms pass between calls: a shorter run would leave it
-    // that much time to spin through.
+    // 10 ms apart: runs of 10 ms from a firing would shrink it to its floor
+    // over a long sleep, and the CPU would crawl after waking. For an overdue
+    // call the run loop lets 10 ms pass between calls: a shorter run would
+    // leave it that much time to spin through.
     Uint32 idleWait = 0;
-    if (machine->isIdle()) idleWait = calledFromEventCallback(*machine) ? shortIdleWaitMilliseconds : idleWaitMilliseconds;
+    if (machine->isIdle()) idleWait = machine->callbackEvent().callingOverdue() ? idleWaitMilliseconds : shortIdleWaitMilliseconds;
     static_cast<MessagePump*>(hostData)->run(machine->machineTime, idleWait);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/EventCallback.h"
 #include "support/MachineTestSupport.h"
 
@@ -21,6 +23,26 @@ TEST(EventCallback, PeriodStopsAtOneAndRecoversWhenTheHostIsFastAgain) {
     clock.now += 1;  // then a firing 10 us later
     callback.fire();
     EXPECT_GT(callback.period, 1u);
+}
+
+
+// The host (the pump) waits longer on an overdue call than on a firing, whose
+// wait would count in the next rate measurement.
+TEST(EventCallback, TellsTheHostWhetherItCallsOnAFiringOrOverdue) {
+    FakeClock clock;
+    std::vector<bool> overdue;
+    auto record = [](Machine* machine, void* data) {
+        static_cast<std::vector<bool>*>(data)->push_back(machine->callbackEvent().callingOverdue());
+        return 0;
+    };
+    auto machine = makeQuietMachine(clock, record, &overdue);
+    EventCallback& callback = machine->callbackEvent();
+    clock.now += 100;
+    callback.fire();
+    callback.callHostIfOverdue();  // 1 ms after the last call: not yet
+    clock.now += 1000;
+    callback.callHostIfOverdue();
+    EXPECT_EQ(overdue, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
