@@ -10,9 +10,9 @@
 #include "keyboard.h"
 
 #include <interrupts.h>
+#include <key_matrix.h>
 #include <registers.h>
 
-#include "key_matrix.h"
 #include "tick.h"
 
 #define SETTLE_SCANS 2

@@ -1,11 +1,14 @@
 #include "HardwareFiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <sstream>
 
 #include "core/InterruptSources.h"
+#include "core/KeyCode.h"
+#include "memory/KeyMatrix.h"
 #include "memory/MemoryMap.h"
 #include "memory/NamedBits.h"
 #include "memory/RegisterTable.h"
@@ -39,6 +42,35 @@ std::string tableLine(const std::string& symbol, int vector, const char* source)
     std::string text = line;
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text + "\n";
+}
+
+// The port-1 pin that reads a row line while the line is on its port pin.
+unsigned rowLinePortPin(const KeyMatrix::RowLine& line) {
+    if (line.fixedPin && line.fixedPin->port == 1) return 1u << line.fixedPin->bit;
+    return 1u << line.functionPin.bit;
+}
+
+const KeyMatrix::MatrixRow& matrixRowOfLine(int line) {
+    for (const KeyMatrix::MatrixRow& row : KeyMatrix::rows)
+        if (row.line == line) return row;
+    return KeyMatrix::rows.front();
+}
+
+// Row line r's keys, column c being P3c and the last the ground column,
+// written as `keyOf` gives them.
+template <typename KeyOf>
+std::string keyRow(int line, KeyOf keyOf) {
+    const KeyMatrix::MatrixRow& row = matrixRowOfLine(line);
+    std::array<int, KeyMatrix::vssColumn + 1> byPin{};
+    for (std::size_t column = 0; column < KeyMatrix::columnPins.size(); ++column)
+        byPin[KeyMatrix::columnPins[column].bit] = row.keyCodes[column];
+    byPin[KeyMatrix::vssColumn] = row.keyCodes[KeyMatrix::vssColumn];
+    std::ostringstream out;
+    out << "    {";
+    for (std::size_t column = 0; column < byPin.size(); ++column)
+        out << (column ? ", " : "") << (byPin[column] == KeyMatrix::none ? 0 : keyOf(byPin[column]));
+    out << "},  /* IRQ" << line << " */\n";
+    return out.str();
 }
 
 int lastVector() {
@@ -141,6 +173,48 @@ std::string linkerScript() {
         << "}\n\n";
     for (const InterruptSource& source : interruptSources)
         out << "PROVIDE(_isr_" << source.handler << " = __default_isr);\n";
+    return out.str();
+}
+
+std::string keyMatrixHeader() {
+    using namespace KeyMatrix;
+    unsigned allRowPins = 0, pullUps = 0;
+    std::ostringstream pins;
+    for (const RowLine& line : rowLines) {
+        const unsigned pin = rowLinePortPin(line);
+        allRowPins |= pin;
+        // A line with a key to ground carries a pull-up of its own there.
+        if (matrixRowOfLine(line.index).keyCodes[vssColumn] == none) pullUps |= pin;
+        pins << "    " << hex(pin, 2) << ",  /* IRQ" << line.index << " line */\n";
+    }
+    std::ostringstream out;
+    out << "/* The key matrix as the board wires it. " << generatedNote << "\n"
+        << "   Row line r is on the interrupt input IRQr. Column c is port 3 pin c, driven\n"
+        << "   low to look for the keys on it; the extra column GROUND_COLUMN holds the\n"
+        << "   key that joins its row line straight to ground, which pulls the line low\n"
+        << "   whatever the ports do. */\n"
+        << "#ifndef ABACOR_KEY_MATRIX_H\n#define ABACOR_KEY_MATRIX_H\n\n"
+        << "#include <stdint.h>\n\n"
+        << "#define KEY_ROWS " << rowLines.size() << "\n"
+        << "#define KEY_COLUMNS " << columnPins.size() << "\n"
+        << "#define GROUND_COLUMN KEY_COLUMNS\n"
+        << "#define ALL_COLUMNS " << hex((1u << columnPins.size()) - 1, 2) << "\n"
+        << "#define NO_KEY 0\n\n"
+        << "/* The port-1 pin that reads each row line while the line is on its port pin\n"
+        << "   (its mode bit in PMR1 or PMR2 clear); all of them; and those that need the\n"
+        << "   port's pull-up. */\n"
+        << "static const uint8_t row_line_pin[KEY_ROWS] = {\n" << pins.str() << "};\n"
+        << "#define ROW_LINE_PINS " << hex(allRowPins, 2) << "\n"
+        << "#define ROW_LINE_PULL_UPS " << hex(pullUps, 2) << "\n\n"
+        << "/* The keyNumber of the key at each crossing (keyboard_layout.h names them). */\n"
+        << "static const uint8_t key_at[KEY_ROWS][KEY_COLUMNS + 1] = {\n"
+        << "    /* P30 to P37, then ground */\n";
+    for (const RowLine& line : rowLines) out << keyRow(line.index, KeyCode::keyNumber);
+    out << "};\n\n"
+        << "/* The same keys by KeyCode: column (1 to 5) and row (1 to 8) on the face. */\n"
+        << "static const uint8_t key_code_at[KEY_ROWS][KEY_COLUMNS + 1] = {\n";
+    for (const RowLine& line : rowLines) out << keyRow(line.index, [](int keyCode) { return keyCode; });
+    out << "};\n\n#endif\n";
     return out.str();
 }
 

@@ -3,7 +3,8 @@
 
 // The firmware's view of the chip, written from the emulator's own tables:
 // the on-chip registers and their named bits, the memory map, the interrupt
-// vectors, the vector table and the linker script's memory regions.
+// vectors, the vector table, the linker script's memory regions and the
+// board's key matrix.
 namespace hwgen {
 
 std::string registersHeader();
@@ -11,5 +12,6 @@ std::string memoryMapHeader();
 std::string vectorsHeader();
 std::string vectorTable();
 std::string linkerScript();
+std::string keyMatrixHeader();
 
 }  // namespace hwgen

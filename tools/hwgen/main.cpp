@@ -2,9 +2,9 @@
 //
 //   abacor-hwgen --out DIR
 //
-// writes into DIR registers.h, memory_map.h and vectors.h (for C), vectors.s
-// (the vector table) and hardware.ld (the linker script's memory regions and
-// default handlers). A file whose contents would not change is left
+// writes into DIR registers.h, memory_map.h, vectors.h and key_matrix.h (for
+// C), vectors.s (the vector table) and hardware.ld (the linker script's memory
+// regions and default handlers). A file whose contents would not change is left
 // untouched, so that the ROMs built from it are not rebuilt.
 #include <filesystem>
 #include <fstream>
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     } files[] = {
         {"registers.h", hwgen::registersHeader()}, {"memory_map.h", hwgen::memoryMapHeader()},
         {"vectors.h", hwgen::vectorsHeader()},     {"vectors.s", hwgen::vectorTable()},
-        {"hardware.ld", hwgen::linkerScript()},
+        {"hardware.ld", hwgen::linkerScript()},    {"key_matrix.h", hwgen::keyMatrixHeader()},
     };
     for (const auto& file : files) {
         if (!writeIfChanged(out / file.name, file.text)) {

@@ -1,10 +1,11 @@
-// The firmware's copy of the key matrix (firmware/calculator/key_matrix.h)
-// against the emulated board: holding the key at each crossing, with only its
+// The firmware's key matrix (key_matrix.h, written by abacor-hwgen) against
+// the emulated board: holding the key at each crossing, with only its
 // column driven low, pulls its row line low and no other.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "core/KeyCode.h"
 #include "core/Machine.h"
 #include "memory/RegisterAddresses.h"
 
@@ -44,9 +45,13 @@ protected:
 
 TEST_F(KeyMatrix, EveryKeyIsAtOneCrossing) {
     std::multiset<int> keys;
-    for (const auto& row : key_at)
-        for (const std::uint8_t key : row)
+    for (int row = 0; row < KEY_ROWS; ++row)
+        for (int column = 0; column <= KEY_COLUMNS; ++column) {
+            const int key = key_at[row][column];
             if (key != NO_KEY) keys.insert(key);
+            const int keyCode = key_code_at[row][column];
+            EXPECT_EQ(keyCode == NO_KEY ? NO_KEY : KeyCode::keyNumber(keyCode), key) << "row " << row << ", column " << column;
+        }
     ASSERT_EQ(keys.size(), 40u);
     for (int key = 1; key <= 40; ++key) EXPECT_EQ(keys.count(key), 1u) << "key " << key;
 }

@@ -11,46 +11,17 @@
                   (NO_KEY: none); the last entry is the standby wake-up
      in_standby   1 once the CPU has gone to standby */
 #include <interrupts.h>
+#include <key_matrix.h>
 #include <registers.h>
 
 /* P14 to P17 serve IRQ4, IRQ1, IRQ2, IRQ3. */
 #define PMR1_IRQ1_TO_4 (PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4)
 #define IENR1_IRQ0_TO_4 (IENR1_IEN0 | IENR1_IEN1 | IENR1_IEN2 | IENR1_IEN3 | IENR1_IEN4)
 
-/* The row lines are read on port 1. The IRQ0 line has a pull-up of its own
-   on the board; the others need the port's, on P14 to P17. */
-#define ROW_PULL_UPS 0xF0
-#define ROW_PINS 0xF1
-
-#define ROWS 5
-#define COLUMNS 8
-#define VSS_COLUMN COLUMNS
-#define NO_KEY 0xFF
-
 #ifndef WAKEUPS_FROM_SLEEP
 #error "WAKEUPS_FROM_SLEEP comes from the build, which shares it with the host test"
 #endif
 #define WAKEUPS (WAKEUPS_FROM_SLEEP + 1)
-
-/* The port-1 pin of each row line, in the order of key_at. */
-static const uint8_t row_pin[ROWS] = {
-    0x01, /* IRQ0 line, P10 */
-    0x40, /* IRQ2 line, P16 */
-    0x80, /* IRQ3 line, P17 */
-    0x10, /* IRQ4 line, P14 */
-    0x20, /* IRQ1 line, P15 */
-};
-
-/* The KeyCode of the key at each crossing of a row line and a column
-   (0: none). Column i is driven by P3(7-i); the last column is "VSS". */
-static const uint8_t key_at[ROWS][COLUMNS + 1] = {
-    /* P37 P36 P35 P34 P33 P32 P31 P30 VSS */
-    {22, 12, 13, 14, 15, 16, 17, 0, 18},  /* IRQ0 line */
-    {21, 11, 23, 24, 25, 26, 27, 28, 0},  /* IRQ2 line */
-    {31, 32, 33, 34, 35, 36, 37, 38, 0},  /* IRQ3 line */
-    {41, 42, 43, 44, 45, 46, 47, 48, 0},  /* IRQ4 line */
-    {51, 52, 53, 54, 55, 56, 57, 58, 0},  /* IRQ1 line */
-};
 
 volatile uint8_t wakeups;
 volatile uint8_t wake_irq[WAKEUPS];
@@ -89,28 +60,30 @@ static void drive_columns(uint8_t columns)
     PCR3 = columns;
 }
 
-/* The key on a row that reads low while only `column` can pull rows low. */
+/* The KeyCode of the key on a row that reads low while only `column` can
+   pull rows low. */
 static uint8_t key_in_column(uint8_t column)
 {
     uint8_t low_rows = (uint8_t)~PDR1;
     uint8_t row;
-    for (row = 0; row < ROWS; ++row)
-        if ((low_rows & row_pin[row]) && key_at[row][column] != 0)
-            return key_at[row][column];
+    for (row = 0; row < KEY_ROWS; ++row)
+        if ((low_rows & row_line_pin[row]) && key_code_at[row][column] != NO_KEY)
+            return key_code_at[row][column];
     return NO_KEY;
 }
 
+/* From P37 down to P30. */
 static uint8_t find_key(void)
 {
     uint8_t column, key;
-    /* With no column driven only the "VSS" key can pull a row low. */
+    /* With no column driven only the key on ground can pull a row low. */
     drive_columns(0x00);
-    key = key_in_column(VSS_COLUMN);
-    for (column = 0; column < COLUMNS && key == NO_KEY; ++column) {
-        drive_columns((uint8_t)(0x80 >> column));
+    key = key_in_column(GROUND_COLUMN);
+    for (column = KEY_COLUMNS; column-- > 0 && key == NO_KEY;) {
+        drive_columns((uint8_t)(1 << column));
         key = key_in_column(column);
     }
-    drive_columns(0xFF);
+    drive_columns(ALL_COLUMNS);
     return key;
 }
 
@@ -118,8 +91,8 @@ static uint8_t find_key(void)
    still held would pull its line low there and raise a new IRQ at once. */
 static void wait_for_release(void)
 {
-    drive_columns(0xFF);
-    while ((PDR1 & ROW_PINS) != ROW_PINS)
+    drive_columns(ALL_COLUMNS);
+    while ((PDR1 & ROW_LINE_PINS) != ROW_LINE_PINS)
         ;
 }
 
@@ -135,9 +108,9 @@ int main(void)
     uint8_t n;
 
     PDR3 = 0x00;
-    drive_columns(0xFF);
+    drive_columns(ALL_COLUMNS);
     PCR1 = 0x00;
-    PUCR1 = ROW_PULL_UPS;
+    PUCR1 = ROW_LINE_PULL_UPS;
     IEGR = 0x00; /* falling edges */
     give_rows_to_irq_inputs();
     IRR1 = 0x00;

@@ -5,38 +5,11 @@
    sleeps again. Before the first key
    it shows 0, once a key can wake it. */
 #include <interrupts.h>
+#include <key_matrix.h>
 #include <lcd_layout.h>
 #include <memory_map.h>
 #include <registers.h>
 #include <stdint.h>
-
-#define ROWS 5
-#define COLUMNS 8 /* P37 down to P30 */
-#define VSS_COLUMN COLUMNS
-#define NO_KEY 0
-
-/* The row lines on port 1, in the order of key_at; IRQ0's line has a
-   pull-up on the board, the others take the port's. */
-static const uint8_t row_pin[ROWS] = {
-    0x01, /* IRQ0 line, P10 */
-    0x40, /* IRQ2 line, P16 */
-    0x80, /* IRQ3 line, P17 */
-    0x10, /* IRQ4 line, P14 */
-    0x20, /* IRQ1 line, P15 */
-};
-#define ROW_PINS 0xF1
-#define ROW_PULL_UPS 0xF0
-
-/* The board's key matrix: the KeyCode at each crossing of a row line and a
-   column; the last column is "VSS". */
-static const uint8_t key_at[ROWS][COLUMNS + 1] = {
-    /* P37 P36 P35 P34 P33 P32 P31 P30 VSS */
-    {22, 12, 13, 14, 15, 16, 17, 0, 18},  /* IRQ0 line */
-    {21, 11, 23, 24, 25, 26, 27, 28, 0},  /* IRQ2 line */
-    {31, 32, 33, 34, 35, 36, 37, 38, 0},  /* IRQ3 line */
-    {41, 42, 43, 44, 45, 46, 47, 48, 0},  /* IRQ4 line */
-    {51, 52, 53, 54, 55, 56, 57, 58, 0},  /* IRQ1 line */
-};
 
 /* Segments a to g of each decimal digit, bit n for segment n. */
 static const uint8_t digit_pattern[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -98,33 +71,35 @@ static void give_rows_to_port_pins(void)
     PMR2 &= (uint8_t)~PMR2_IRQ0;
 }
 
-/* Columns that are outputs drive low (PDR3 stays 0); inputs float. */
+/* The KeyCode of a key in `column` on a row that reads low. Columns that
+   are outputs drive low (PDR3 stays 0); inputs float. */
 static uint8_t key_in_column(uint8_t columns, uint8_t column)
 {
     uint8_t low_rows, row;
     PCR3 = columns;
     low_rows = (uint8_t)~PDR1;
-    for (row = 0; row < ROWS; ++row)
-        if ((low_rows & row_pin[row]) && key_at[row][column] != NO_KEY)
-            return key_at[row][column];
+    for (row = 0; row < KEY_ROWS; ++row)
+        if ((low_rows & row_line_pin[row]) && key_code_at[row][column] != NO_KEY)
+            return key_code_at[row][column];
     return NO_KEY;
 }
 
+/* From P37 down to P30. */
 static uint8_t find_key(void)
 {
-    /* With no column driven only the key on "VSS" can pull a row low. */
-    uint8_t key = key_in_column(0x00, VSS_COLUMN);
+    /* With no column driven only the key on ground can pull a row low. */
+    uint8_t key = key_in_column(0x00, GROUND_COLUMN);
     uint8_t column;
-    for (column = 0; column < COLUMNS && key == NO_KEY; ++column)
-        key = key_in_column((uint8_t)(0x80 >> column), column);
+    for (column = KEY_COLUMNS; column-- > 0 && key == NO_KEY;)
+        key = key_in_column((uint8_t)(1 << column), column);
     return key;
 }
 
 /* A key still held would pull its line low at the IRQ input at once. */
 static void wait_for_release(void)
 {
-    PCR3 = 0xFF;
-    while ((PDR1 & ROW_PINS) != ROW_PINS)
+    PCR3 = ALL_COLUMNS;
+    while ((PDR1 & ROW_LINE_PINS) != ROW_LINE_PINS)
         ;
 }
 
@@ -133,9 +108,9 @@ int main(void)
     uint8_t digit, key;
 
     PDR3 = 0x00;
-    PCR3 = 0xFF;
+    PCR3 = ALL_COLUMNS;
     PCR1 = 0x00;
-    PUCR1 = ROW_PULL_UPS;
+    PUCR1 = ROW_LINE_PULL_UPS;
     IEGR = 0x00; /* falling edges */
     give_rows_to_irq_inputs();
     IRR1 = 0x00;
