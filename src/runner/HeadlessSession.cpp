@@ -7,11 +7,13 @@
 #include "core/KeyPressEvents.h"
 #include "disasm/Disassembler.h"
 #include "frontpanel/CharacterTable.h"
+#include "frontpanel/FrontPanel.h"
 
 namespace {
 
-// A typed character holds its key this long, then leaves it up as long.
-constexpr std::uint32_t typedKeyDuration = 60;  // x 8,000 states
+// A typed character holds its key as long as the window's keyboard does,
+// then leaves it up as long.
+constexpr std::uint32_t typedKeyDuration = FrontPanel::typedKeyDuration;
 constexpr std::uint64_t typedKeyStates = typedKeyDuration * KeyPressTimed::statesPerUnit;
 
 // Due at the end of a run, so that the slice in progress stops right there
