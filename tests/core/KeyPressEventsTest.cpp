@@ -5,22 +5,10 @@
 
 #include <memory>
 
-#include "core/HostClock.h"
 #include "core/Machine.h"
+#include "support/SteppingClock.h"
 
 namespace {
-
-// Advances by a millisecond on every read, so the run loop's callback always
-// measures some elapsed time; never sleeps.
-class SteppingClock final : public HostClock {
-public:
-    std::uint64_t counter() override { return now += 1'000; }
-    std::uint64_t frequency() override { return 1'000'000; }
-    void sleepMilliseconds(unsigned) override {}
-
-private:
-    std::uint64_t now = 0;
-};
 
 constexpr int key = 21;  // KeyCode 35
 // More than the spinning branch takes: once machine time is this far past an
