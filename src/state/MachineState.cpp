@@ -37,8 +37,8 @@ std::array<TimerChannel*, timerCount> timers(Chip& chip) {
 
 // The register file as bytes: each register of the table (a bit register
 // packed bit n to bit n), then the read latches of the flag registers, then
-// the Timer G counter, which no address reaches. One function serves both
-// directions so that the order cannot differ.
+// what no address reads: the Timer G counter and Timer C's reload value.
+// One function serves both directions so that the order cannot differ.
 template <typename Visit>
 void visitRegisterFile(RegisterFile& file, Visit visit) {
     for (const RegisterRow& row : registerTable) {
@@ -58,6 +58,7 @@ void visitRegisterFile(RegisterFile& file, Visit visit) {
         file.*flags.latch = latch != 0;
     }
     visit(file.timerGCounter);
+    visit(file.TLC);
 }
 
 std::optional<SavedEvent> describeEvent(Machine& machine, Event* event) {
@@ -104,7 +105,7 @@ Event& eventFor(Machine& machine, const SavedEvent& saved) {
 
 std::size_t registerFileSize() {
     const auto stored = std::ranges::count_if(registerTable, [](const RegisterRow& row) { return row.bits || row.byte; });
-    return static_cast<std::size_t>(stored) + flagRegisters.size() + 1;  // + the Timer G counter
+    return static_cast<std::size_t>(stored) + flagRegisters.size() + 2;  // + the Timer G counter and TLC
 }
 
 std::variant<MachineState, std::string> captureMachineState(Machine& machine) {

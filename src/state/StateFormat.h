@@ -11,7 +11,7 @@ namespace StateFormat {
 inline constexpr std::array<std::uint8_t, 8> magic = {'A', 'B', 'A', 'C', 'O', 'R', 'S', 'T'};
 // Raised whenever a field is added, removed or changes its meaning: a file
 // of another version is refused, never guessed at.
-inline constexpr std::uint16_t version = 1;
+inline constexpr std::uint16_t version = 2;
 
 // magic, version, ROM hash, body length
 inline constexpr std::size_t headerSize = 8 + 2 + 8 + 4;

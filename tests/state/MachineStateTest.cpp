@@ -12,11 +12,12 @@ class MachineStateTest : public ::testing::Test {
 protected:
     void write(std::uint16_t address, std::uint8_t value) { machine.addressSpace.writeByte(address, value); }
 
-    // Timers counting, the watchdog on, a conversion under way, keys going
-    // down, up and held, ports floated for standby, an interrupt edge
-    // selected, and a small program with its registers.
+    // Timers counting (Timer C reloading), the watchdog on, a conversion
+    // under way, keys going down, up and held, ports floated for standby, an
+    // interrupt edge selected, and a small program with its registers.
     void makeBusy() {
-        write(RegisterAddress::TMC, 0x03);    // Timer C: 64 states a count
+        write(RegisterAddress::TMC, 0x83);    // Timer C: 64 states a count, reloading on overflow
+        write(RegisterAddress::TCC, 0xF0);    // from TLC, which no address reads
         write(RegisterAddress::TCRF, 0x74);   // Timer FH and FL counting
         write(RegisterAddress::TMG, 0x01);    // Timer G
         write(RegisterAddress::IEGR, 0x05);   // rising edges on IRQ0 and IRQ2

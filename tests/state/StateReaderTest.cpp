@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "state/StateFormat.h"
 #include "state/StateTestSupport.h"
@@ -51,7 +52,8 @@ TEST_F(StateReaderTest, DamagedFilesGiveTheirReason) {
         {"memory byte flipped", [](auto& bytes) { bytes[StateFormat::headerSize + 4000] ^= 0x10; },
          "it is corrupt (its checksum does not match)"},
         {"checksum flipped", [](auto& bytes) { bytes.back() ^= 0x01; }, "it is corrupt (its checksum does not match)"},
-        {"version 2", [](auto& bytes) { bytes[8] = 2; }, "it has format version 2, this program reads version 1"},
+        {"version 1", [](auto& bytes) { bytes[8] = 1; }, "it has format version 1, this program reads version 2"},
+        {"version 3", [](auto& bytes) { bytes[8] = 3; }, "it has format version 3, this program reads version 2"},
     };
     const std::vector<std::uint8_t> good = encodeState(valid, testRomHash);
     for (const FileDamage& damaged : cases) {
@@ -59,6 +61,16 @@ TEST_F(StateReaderTest, DamagedFilesGiveTheirReason) {
         damaged.damage(bytes);
         EXPECT_EQ(reasonFor(bytes), damaged.reason) << damaged.what;
     }
+}
+
+// The header's sums are the published ones, so that other tools can check a file.
+TEST(StateFormatTest, SumsGiveTheirPublishedCheckValues) {
+    const auto bytes = [](std::string_view text) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    };
+    EXPECT_EQ(StateFormat::checksum(bytes("123456789")), 0xCBF43926u);
+    EXPECT_EQ(StateFormat::checksum({}), 0u);
+    EXPECT_EQ(StateFormat::romImageHash(bytes("a")), 0xAF63DC4C8601EC8Cu);
 }
 
 TEST_F(StateReaderTest, AnotherRomIsRefused) {

@@ -1,6 +1,7 @@
 #pragma once
-// Machines for the state tests: a host clock that never moves keeps the
-// EventCallback's period, so that two machines run alike slice for slice.
+// Machines for the state tests. Two machines run alike slice for slice when
+// their host clocks read alike: one that never moves keeps the
+// EventCallback's period, one that steps as steadily stretches it alike.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,7 +26,7 @@ inline std::vector<std::uint8_t> stateBytes(Machine& machine) {
 }
 
 // A new machine with the ROM image, restored from the bytes of a state file.
-inline std::unique_ptr<Machine> restoredMachine(FakeClock& clock, std::span<const std::uint8_t> rom,
+inline std::unique_ptr<Machine> restoredMachine(HostClock& clock, std::span<const std::uint8_t> rom,
                                                 std::span<const std::uint8_t> bytes) {
     auto machine = std::make_unique<Machine>(nullptr, nullptr, clock);
     machine->loadRom(rom.data(), static_cast<std::uint32_t>(rom.size()));
