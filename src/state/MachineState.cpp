@@ -132,6 +132,8 @@ std::variant<MachineState, std::string> captureMachineState(Machine& machine) {
         state.edgeSelects[i] = static_cast<std::uint8_t>(machine.chip.irqPins[i].edgeSelect);
 
     state.callbackPeriod = machine.callbackEvent().period;
+    if (machine.eventQueue.size() > longestQueue)
+        return "the event queue holds more than " + std::to_string(longestQueue) + " events";
     for (const EventQueue::Entry& entry : machine.eventQueue.list()) {
         std::optional<SavedEvent> saved = describeEvent(machine, entry.event);
         if (!saved) return std::string("the event queue holds ") + entry.event->name() + ", which a state cannot hold";

@@ -86,11 +86,14 @@ struct MachineState {
 
 // Sizes of the variable parts, fixed by the machine's construction.
 inline constexpr std::size_t memorySize = 0x10000;
+// The longest event queue a state holds: the EventCallback, an event for
+// each device, and far more key presses than a host queues at once.
+inline constexpr std::size_t longestQueue = std::size_t{1} << 20;
 std::size_t registerFileSize();
 
 // The machine as it stands between two slices. Fails, naming the event, if
 // the queue holds an event that no state can describe (one of a host
-// program's own).
+// program's own), or more than longestQueue events.
 std::variant<MachineState, std::string> captureMachineState(Machine& machine);
 
 // Puts a captured state into a machine that has just been constructed and

@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// No state file is larger: memory, generously the other fixed fields, and
+// the longest queue. A larger file is not read in.
+constexpr std::uintmax_t largestStateFile = StateFormat::headerSize + memorySize + 4096 +
+                                            longestQueue * StateFormat::eventRecordSize + StateFormat::checksumSize;
+
 std::optional<fs::path> absoluteFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
@@ -99,6 +104,15 @@ bool loadState(Machine& machine, std::span<const std::uint8_t> romImage, const f
     std::error_code failure;
     if (!fs::exists(path, failure)) {
         reason = "there is none";
+        return false;
+    }
+    // A device or a pipe could be read for ever.
+    if (!fs::is_regular_file(path, failure)) {
+        reason = "it is not a regular file";
+        return false;
+    }
+    if (fs::file_size(path, failure) > largestStateFile) {
+        reason = "it is too large to be a state file";
         return false;
     }
     const auto bytes = readWholeFile(path);

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/EventCallback.h"
+#include "core/KeyPressEvents.h"
+#include "devices/Watchdog.h"
 #include "state/StateBytes.h"
 #include "state/StateFormat.h"
 
@@ -12,6 +14,9 @@ namespace {
 constexpr std::int32_t longestTimerPeriod = 8'192'000;
 constexpr int keyCount = 40;
 constexpr std::uint8_t powerModeCount = 8;
+// Far beyond any run (18,000 years of machine time), and far enough below
+// the end of the counter that no due time wraps around it.
+constexpr std::uint64_t latestMachineTime = std::uint64_t{1} << 62;
 
 bool isKeyPress(SavedEventKind kind) {
     return kind == SavedEventKind::KeyPressDown || kind == SavedEventKind::KeyPressUp ||
@@ -31,14 +36,38 @@ std::optional<SavedEvent> readEvent(ByteReader& in) {
     return event;
 }
 
-// The queue as a machine can have it: due times in order and not before
-// time 0, one EventCallback, each device's event at most once.
+// The longest delay the event is queued with, which its remaining time
+// cannot exceed. An EventCallback due later than its period would keep the
+// host from its window for as long.
+std::uint64_t longestDelay(const SavedEvent& event, const MachineState& state) {
+    switch (event.kind) {
+        case SavedEventKind::HostCallback: return state.callbackPeriod;
+        case SavedEventKind::TimerA:
+        case SavedEventKind::TimerC:
+        case SavedEventKind::TimerFL:
+        case SavedEventKind::TimerFH:
+        case SavedEventKind::TimerG: return longestTimerPeriod;
+        case SavedEventKind::Watchdog: return Watchdog::statesPerCount;
+        case SavedEventKind::KeyPressTimed:
+            return event.pressed ? std::uint64_t{event.duration} * KeyPressTimed::statesPerUnit : 0;
+        case SavedEventKind::AdConversion:
+        case SavedEventKind::KeyPressDown:
+        case SavedEventKind::KeyPressUp: return 0;  // due at once
+    }
+    return 0;
+}
+
+// The queue as a machine can have it: due times in order, not before time
+// 0 and not later than each event's delay, one EventCallback, each device's
+// event at most once.
 std::optional<std::string> checkQueue(const MachineState& state) {
     std::array<int, savedEventKindCount> counts{};
     std::uint64_t previousDue = 0;
     for (const SavedEvent& event : state.events) {
         if (event.remaining < 0 && static_cast<std::uint64_t>(-event.remaining) > state.machineTime)
             return "an event is due before machine time 0";
+        if (event.remaining > 0 && static_cast<std::uint64_t>(event.remaining) > longestDelay(event, state))
+            return "an event is due later than it can be";
         const std::uint64_t due = state.machineTime + static_cast<std::uint64_t>(event.remaining);
         if (due < previousDue) return "the event queue is out of order";
         previousDue = due;
@@ -85,6 +114,7 @@ std::variant<MachineState, std::string> readBody(ByteReader& in) {
     std::ranges::copy(in.getBytes(irqPinCount), state.edgeSelects.begin());
     state.callbackPeriod = in.get32();
     const std::uint32_t eventCount = in.get32();
+    if (eventCount > longestQueue) return "it is corrupt (more queued events than a machine holds)";
     if (in.exhausted() || eventCount > in.remaining() / StateFormat::eventRecordSize) return "it is truncated";
     for (std::uint32_t i = 0; i < eventCount; ++i) {
         const std::optional<SavedEvent> event = readEvent(in);
@@ -93,14 +123,21 @@ std::variant<MachineState, std::string> readBody(ByteReader& in) {
     }
 
     if (in.remaining() != 0) return "it is corrupt (bytes after the last event)";
-    if (!flagsValid) return "it is corrupt (a flag is neither 0 nor 1)";
+    const auto neitherZeroNorOne = [](std::uint8_t value) { return value > 1; };
+    if (!flagsValid || std::ranges::any_of(state.switchStates, neitherZeroNorOne) ||
+        std::ranges::any_of(state.savedDirections, neitherZeroNorOne))
+        return "it is corrupt (a flag or a switch is neither 0 nor 1)";
     if (state.powerMode >= powerModeCount) return "it is corrupt (no such power mode)";
+    if (state.machineTime > latestMachineTime) return "it is corrupt (its machine time is beyond any run)";
     for (const SavedTimer& timer : state.timers)
         if (timer.period != -1 && (timer.period < 1 || timer.period > longestTimerPeriod))
             return "it is corrupt (no such timer period)";
     for (std::uint8_t edge : state.edgeSelects)
         if (edge > 1) return "it is corrupt (no such interrupt edge)";
     if (state.callbackPeriod > EventCallback::maximumPeriod) return "it is corrupt (the EventCallback's period is too long)";
+    // Files saved before the period had its floor may hold a 0, with which no
+    // instruction ever runs again.
+    if (state.callbackPeriod < EventCallback::minimumPeriod) return "it is corrupt (the EventCallback's period is 0)";
     if (const auto queueFault = checkQueue(state)) return "it is corrupt (" + *queueFault + ")";
     return state;
 }

@@ -136,6 +136,25 @@ TEST_F(StateFileTest, UnusableFileGivesResetAndIsKeptAside) {
     }
 }
 
+// What could be read for ever, or fill the memory, is refused unread.
+TEST_F(StateFileTest, NoStateIsReadFromADirectoryOrAHugeFile) {
+    const std::vector<UnusableFile> cases = {
+        {"a directory", [](const fs::path& p) { fs::create_directories(p); }, "it is not a regular file"},
+        {"64 MiB", [](const fs::path& p) { writeBytes(p, {}); fs::resize_file(p, std::uintmax_t{64} << 20); },
+         "it is too large to be a state file"},
+    };
+    for (const UnusableFile& unusable : cases) {
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        unusable.make(path);
+        auto machine = machineWith(rom);
+        std::string reason;
+
+        EXPECT_FALSE(loadState(*machine, rom, path, reason)) << unusable.what;
+        EXPECT_EQ(reason, unusable.reason);
+    }
+}
+
 TEST_F(StateFileTest, MissingFileGivesResetAndLeavesNothing) {
     auto machine = machineWith(rom);
     std::ostringstream messages;

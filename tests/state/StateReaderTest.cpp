@@ -3,6 +3,7 @@
 // state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -83,6 +84,10 @@ struct ImpossibleState {
     const char* reason;
 };
 
+SavedEvent& callback(MachineState& state) {
+    return *std::ranges::find(state.events, SavedEventKind::HostCallback, &SavedEvent::kind);
+}
+
 // Files whose checksum is right but whose fields no machine can hold: the
 // writer of another program, or a fault of ours, must not crash the reader.
 TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
@@ -103,10 +108,21 @@ TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
          },
          "the event queue must hold the EventCallback once"},
         {"Timer A twice",
-         [](MachineState& s) { s.events.push_back({SavedEventKind::TimerA, 9'000'000}); s.events.push_back({SavedEventKind::TimerA, 9'000'001}); },
+         [](MachineState& s) { s.events.push_back({SavedEventKind::TimerA, 8'000'000}); s.events.push_back({SavedEventKind::TimerA, 8'000'001}); },
          "a device's event is queued twice"},
-        {"out of order", [](MachineState& s) { s.events.front().remaining = 5'000'000; }, "out of order"},
+        {"out of order", [](MachineState& s) { std::ranges::reverse(s.events); }, "out of order"},
         {"before time 0", [](MachineState& s) { s.events.front().remaining = -1; }, "before machine time 0"},
+        // Values that would hang the restored machine, or its host.
+        {"callback period 0 (saved before the period's floor)", [](MachineState& s) { s.callbackPeriod = 0; },
+         "the EventCallback's period is 0"},
+        {"EventCallback due after its period", [](MachineState& s) { callback(s).remaining = s.callbackPeriod + 1; },
+         "due later than it can be"},
+        {"key due later than at once", [](MachineState& s) { s.events.front().remaining = 1; },
+         "due later than it can be"},
+        {"machine time about to wrap", [](MachineState& s) { s.machineTime = ~std::uint64_t{0} - 10; },
+         "machine time is beyond any run"},
+        {"switch state 2", [](MachineState& s) { s.switchStates[5] = 2; }, "neither 0 nor 1"},
+        {"saved direction 2", [](MachineState& s) { s.savedDirections[0] = 2; }, "neither 0 nor 1"},
     };
     for (const ImpossibleState& impossible : cases) {
         MachineState state = valid;
@@ -115,6 +131,20 @@ TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
         EXPECT_NE(reason.find(impossible.reason), std::string::npos) << impossible.what << ": " << reason;
         EXPECT_EQ(reason.rfind("it is corrupt (", 0), 0u) << impossible.what;
     }
+}
+
+// A count of queued events beyond any machine's is refused before the events
+// are read: the file need not hold them.
+TEST_F(StateReaderTest, LongerQueueThanAMachineHoldsIsRefused) {
+    std::vector<std::uint8_t> bytes = encodeState(valid, testRomHash);
+    const std::size_t eventsEnd = bytes.size() - StateFormat::checksumSize;
+    const std::size_t countAt = eventsEnd - valid.events.size() * StateFormat::eventRecordSize - 4;
+    const auto putLittleEndian = [&bytes](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    putLittleEndian(countAt, static_cast<std::uint32_t>(longestQueue + 1));
+    putLittleEndian(eventsEnd, StateFormat::checksum(std::span(bytes).first(eventsEnd)));
+    EXPECT_EQ(reasonFor(bytes), "it is corrupt (more queued events than a machine holds)");
 }
 
 }  // namespace
