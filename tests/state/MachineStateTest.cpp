@@ -2,6 +2,8 @@
 // comes back byte for byte, and runs on exactly as the original does.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "memory/RegisterAddresses.h"
 #include "memory/NamedBits.h"
 #include "state/StateTestSupport.h"
@@ -61,6 +63,43 @@ TEST_F(MachineStateTest, RestoredMachineRunsOnAsTheOriginal) {
     }
     EXPECT_EQ(stateBytes(*restored), stateBytes(machine));
     EXPECT_GT(machine.machineTime, 30'000u);
+}
+
+struct FlagsCase {
+    const char* what;
+    std::function<void(cpu::ConditionCodes&)> operation;  // as the instruction leaves the flags
+    std::uint8_t ccr;                                      // I, H, N, Z, V, C as the CCR holds them
+};
+
+// The CPU keeps the flags as the last instruction left its operands; the
+// state holds the CCR byte. Restored, every flag a branch or ADDX/SUBX reads
+// must be as before.
+TEST_F(MachineStateTest, ConditionCodesComeBackAsTheInstructionsLeftThem) {
+    const std::vector<FlagsCase> cases = {
+        {"ADD.B 0x7F + 0x01", [](auto& f) { f.setAdd(0x7F00, 0x0100, 0x8000); }, 0xAA},
+        {"ADD.B 0xFF + 0x01", [](auto& f) { f.setAdd(0xFF00, 0x0100, 0x10000); }, 0xA5},
+        {"SUB.B 0x00 - 0x01", [](auto& f) { f.setSubtract(0x0000, 0x0100, 0u - 0x0100); }, 0xA9},
+        {"SUB.W 0x8000 - 0x0001", [](auto& f) { f.setSubtract(0x8000, 0x0001, 0x7FFF); }, 0xA2},
+        {"ADDX.B to 0 with Z clear", [](auto& f) { f.setAdd(0xFF00, 0x0000, 0x10000); f.keepZeroOnlyIfZero(false); }, 0xA1},
+        {"INC.B 0x7F", [](auto& f) { f.setNZ(0x8000); f.v = 0x8000 & ~0x7F00u; }, 0x8A},
+    };
+    for (const FlagsCase& flagsCase : cases) {
+        cpu::ConditionCodes& flags = machine.cpu.flags;
+        flags = cpu::ConditionCodes{};
+        flagsCase.operation(flags);
+        const auto captured = std::get<MachineState>(captureMachineState(machine));
+        EXPECT_EQ(captured.ccr, flagsCase.ccr) << flagsCase.what;
+
+        const auto restored = restoredMachine(restoredClock, {}, encodeState(captured, testRomHash));
+        const cpu::ConditionCodes& back = restored->cpu.flags;
+        EXPECT_EQ(back.negative(), flags.negative()) << flagsCase.what;
+        EXPECT_EQ(back.zero(), flags.zero()) << flagsCase.what;
+        EXPECT_EQ(back.overflow(), flags.overflow()) << flagsCase.what;
+        EXPECT_EQ(back.halfCarry(), flags.halfCarry()) << flagsCase.what;
+        EXPECT_EQ(back.carryBit(), flags.carryBit()) << flagsCase.what;
+        EXPECT_EQ(back.signDiffers(), flags.signDiffers()) << flagsCase.what;
+        EXPECT_EQ(back.ccr(), flagsCase.ccr) << flagsCase.what;
+    }
 }
 
 TEST_F(MachineStateTest, EqualDueTimesKeepTheirOrder) {
