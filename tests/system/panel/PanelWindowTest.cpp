@@ -9,33 +9,20 @@
 #include <thread>
 
 #include "ChildProcess.h"
-#include "PanelOnScreen.h"
-#include "VirtualDesktop.h"
+#include "DesktopTest.h"
 #include "core/KeyCode.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto windowTimeout = 30s;  // abacor runs at the lowest priority: a busy host delays it
-constexpr auto displayTimeout = 10s;
 constexpr int faceWidth = 312;
 constexpr int faceHeight = 560;
 
 int keyIndexOf(int keyCode) { return (keyCode % 10 - 1) * KeyCode::columns + keyCode / 10 - 1; }
 
-class PanelWindow : public ::testing::Test {
+class PanelWindow : public DesktopTest {
 protected:
-    static void SetUpTestSuite() {
-        if (programInstalled("Xvfb") && programInstalled("xdotool")) desktop = std::make_unique<VirtualDesktop>();
-    }
-    static void TearDownTestSuite() { desktop.reset(); }
-
-    void SetUp() override {
-        if (!desktop) GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): tools/install-dependencies.sh";
-        ASSERT_TRUE(desktop->ready()) << desktop->error();
-    }
-
     // Starts abacor with the lastkey ROM and waits for its window and for the
     // ROM's first display.
     void start(const std::vector<std::string>& options = {}, int expectedScale = 1) {
@@ -84,18 +71,8 @@ protected:
         ASSERT_TRUE(desktop->xdotool(arguments));
     }
 
-    // Polls the window until it shows text; the last text seen, on failure.
     ::testing::AssertionResult waitForDisplay(const std::string& text) {
-        std::string seen = "(no picture)";
-        const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto picture = desktop->capture(window)) {
-                seen = panel.displayText(*picture, scale);
-                if (seen == text) return ::testing::AssertionSuccess();
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return ::testing::AssertionFailure() << "the display shows \"" << seen << "\", not \"" << text << "\"";
+        return DesktopTest::waitForDisplay(window, scale, text);
     }
 
     bool keyShownHeld(int keyCode) {
@@ -120,14 +97,10 @@ protected:
         EXPECT_EQ(*status, 0);
     }
 
-    static std::unique_ptr<VirtualDesktop> desktop;
-    PanelOnScreen panel;
     std::unique_ptr<ChildProcess> program;
     WindowId window = 0;
     int scale = 1;
 };
-
-std::unique_ptr<VirtualDesktop> PanelWindow::desktop;
 
 TEST_F(PanelWindow, IsTheFaceplateCutToItsOutline) {
     start();

@@ -10,11 +10,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <thread>
 
 #include "ChildProcess.h"
-#include "PanelOnScreen.h"
-#include "VirtualDesktop.h"
+#include "DesktopTest.h"
 #include "firmware/board/CalculatorSession.h"
 #include "firmware/keys/KeySequenceTable.h"
 #include "state/StateFormat.h"
@@ -24,11 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto windowTimeout = 30s;  // abacor runs at the lowest priority: a busy host delays it
-constexpr auto displayTimeout = 10s;
 
 std::vector<std::uint8_t> fileBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -47,16 +40,11 @@ void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 std::uint64_t firmwareHash() { return StateFormat::romImageHash(firmwareImage()); }
 
-class Restart : public ::testing::Test {
+class Restart : public DesktopTest {
 protected:
-    static void SetUpTestSuite() {
-        if (programInstalled("Xvfb") && programInstalled("xdotool")) desktop = std::make_unique<VirtualDesktop>();
-    }
-    static void TearDownTestSuite() { desktop.reset(); }
-
     void SetUp() override {
-        if (!desktop) GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): tools/install-dependencies.sh";
-        ASSERT_TRUE(desktop->ready()) << desktop->error();
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         directory = fs::path(::testing::TempDir()) /
                     ("abacor-restart-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(directory);
@@ -96,22 +84,8 @@ protected:
         return waitForDisplay(display);
     }
 
-    // Polls the window until it shows text; the last text seen, on failure.
-    ::testing::AssertionResult waitForDisplay(const std::string& text) {
-        std::string seen = "(no picture)";
-        const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto picture = desktop->capture(window)) {
-                seen = panel.displayText(*picture, 1);
-                if (seen == text) return ::testing::AssertionSuccess();
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return ::testing::AssertionFailure() << "the display shows \"" << seen << "\", not \"" << text << "\"";
-    }
+    ::testing::AssertionResult waitForDisplay(const std::string& text) { return DesktopTest::waitForDisplay(window, 1, text); }
 
-    static std::unique_ptr<VirtualDesktop> desktop;
-    PanelOnScreen panel;
     std::unique_ptr<ChildProcess> program;
     WindowId window = 0;
     fs::path directory;
@@ -119,8 +93,6 @@ protected:
     fs::path logPath;
     int starts = 0;
 };
-
-std::unique_ptr<VirtualDesktop> Restart::desktop;
 
 TEST_F(Restart, TypedValuesAreThereAfterTheWindowIsClosedAndOpenedAgain) {
     start();
