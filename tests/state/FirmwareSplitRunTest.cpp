@@ -1,9 +1,9 @@
 // The calculator firmware typed on: a TVM solve, a value stored, OFF and ON,
-// the value recalled. The run is saved and restored into a new machine at
-// many points (with a key held, while the firmware computes, while it
-// sleeps and while it is off) and must end exactly as the same run done in
-// one machine: memory, registers, devices, event queue, machine time and
-// display.
+// the value recalled. The run is saved and restored into a new machine
+// after every turn of the run loop (with a key held, while the firmware
+// computes, while it sleeps and while it is off) and must stay exactly as
+// the same run done in one machine: memory, registers, devices, event
+// queue, machine time and display.
 #include <gtest/gtest.h>
 
 #include <algorithm>
