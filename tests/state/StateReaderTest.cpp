@@ -17,6 +17,7 @@ protected:
     StateReaderTest() {
         machine.pressKeyFor(2, 7);
         valid = std::get<MachineState>(captureMachineState(machine));
+        EXPECT_TRUE(valid.timers[0].scheduled) << "Timer A runs from reset";
     }
 
     std::string reasonFor(const std::vector<std::uint8_t>& bytes) {
@@ -121,6 +122,20 @@ TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
          "due later than it can be"},
         {"machine time about to wrap", [](MachineState& s) { s.machineTime = ~std::uint64_t{0} - 10; },
          "machine time is beyond any run"},
+        {"Timer A scheduled, its tick not queued",
+         [](MachineState& s) {
+             s.timers[0].scheduled = true;
+             std::erase_if(s.events, [](const SavedEvent& e) { return e.kind == SavedEventKind::TimerA; });
+         },
+         "a timer's tick is not queued as the timer says"},
+        {"Timer A's tick queued, the timer not scheduled", [](MachineState& s) { s.timers[0].scheduled = false; },
+         "a timer's tick is not queued as the timer says"},
+        {"watchdog scheduled, its tick not queued",
+         [](MachineState& s) {
+             s.watchdogScheduled = true;
+             std::erase_if(s.events, [](const SavedEvent& e) { return e.kind == SavedEventKind::Watchdog; });
+         },
+         "the watchdog's tick is not queued as it says"},
         {"switch state 2", [](MachineState& s) { s.switchStates[5] = 2; }, "neither 0 nor 1"},
         {"saved direction 2", [](MachineState& s) { s.savedDirections[0] = 2; }, "neither 0 nor 1"},
     };
