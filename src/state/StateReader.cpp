@@ -59,10 +59,10 @@ std::uint64_t longestDelay(const SavedEvent& event, const MachineState& state) {
 
 // The queue as a machine can have it: due times in order, not before time
 // 0 and not later than each event's delay, one EventCallback, each device's
-// event at most once, and the tick of every timer that says it has queued
-// it (a timer that says so never queues it again: it would stop for good).
-// A timer's tick is queued only while the timer says so; the watchdog's
-// keeps its rhythm through a power mode that stops the watchdog.
+// event at most once. A device that says it has queued its tick never
+// queues it again, so the tick must be there or the device stops for good;
+// a timer's tick is there only while the timer says so (the watchdog's
+// keeps its rhythm through a power mode that stops the watchdog).
 std::optional<std::string> checkQueue(const MachineState& state) {
     std::array<int, savedEventKindCount> counts{};
     std::uint64_t previousDue = 0;
@@ -82,9 +82,10 @@ std::optional<std::string> checkQueue(const MachineState& state) {
         if (!isKeyPress(static_cast<SavedEventKind>(kind)) && counts[kind] > 1)
             return "a device's event is queued twice";
     const auto queued = [&counts](SavedEventKind kind) { return counts[static_cast<std::size_t>(kind)] == 1; };
-    for (std::size_t i = 0; i < state.timers.size(); ++i)
-        if (state.timers[i].scheduled != queued(static_cast<SavedEventKind>(static_cast<std::size_t>(SavedEventKind::TimerA) + i)))
-            return "a timer's tick is not queued as the timer says";
+    for (std::size_t i = 0; i < state.timers.size(); ++i) {
+        const auto tick = static_cast<SavedEventKind>(static_cast<std::size_t>(SavedEventKind::TimerA) + i);
+        if (state.timers[i].scheduled != queued(tick)) return "a timer's tick is not queued as the timer says";
+    }
     if (state.watchdogScheduled && !queued(SavedEventKind::Watchdog)) return "the watchdog's tick is not queued as it says";
     return std::nullopt;
 }
