@@ -35,7 +35,7 @@ std::vector<std::uint8_t> readFile(const char* path) {
 
 void runStates(Machine& machine, std::uint64_t states) {
     const std::uint64_t end = machine.machineTime + states;
-    while (machine.machineTime < end) machine.runSlice();
+    while (machine.machineTime < end) machine.runSlices(end);
 }
 
 void cpuBoundRom(benchmark::State& state) {

@@ -17,4 +17,18 @@ public:
     // The machine goes away while the event is still queued. Nothing fires;
     // an event that owns itself frees itself, any other stays with its owner.
     virtual void discard() {}
+    // fire() changes nothing but devices, their register bits and interrupt
+    // requests: never the CPU's registers, the queue's other entries or
+    // anything the run loop's callers look at. The run loop may then go on
+    // to the next slice without the CPU leaving its loop.
+    virtual bool touchesOnlyDevices() const { return false; }
+
+    // Whether an entry of the queue points to the event (the event whose due
+    // time ends the current slice is out of the queue until it has fired).
+    bool isQueued() const { return queuedEntries != 0; }
+
+private:
+    friend class EventQueue;
+    // Entries of the queue that point to the event, kept by the queue.
+    int queuedEntries = 0;
 };

@@ -22,9 +22,7 @@ bool Machine::interruptEnabled(int vector) const {
     return source && (chip.registers.*source->enableRegister)[source->enableBit];
 }
 
-void Machine::serviceInterrupts() {
-    if (cpu.ccr() & Ccr::I) return;
-    if (pendingInterrupts == 0) return;
+void Machine::takeLowestRequest() {
     const int vector = std::countr_zero(pendingInterrupts);
     pendingInterrupts &= ~(1u << vector);
     // A request for a disabled source is gone without effect.

@@ -40,7 +40,7 @@ void Machine::run() {
     std::uint64_t mark = machineTime;
     running = true;
     while (running) {
-        runSlice();
+        runSlices(mark + 1);
         if (machineTime > mark) {
             mark = machineTime + 160'000;
             clock.sleepMilliseconds(20);
@@ -81,30 +81,63 @@ void Machine::schedule(Event& event) { eventQueue.insert(event, machineTime + ev
 void Machine::cancel(Event& event) { eventQueue.remove(event); }
 
 void Machine::runSlice() {
-    const EventQueue::Entry next = eventQueue.takeEarliest();
-    const bool firingEarlyWhileHalted = machineTime < next.due && powerDown.isHalted();
-    if (machineTime < next.due) {
-        sliceBudget = static_cast<std::uint32_t>(next.due - machineTime);
-        if (!powerDown.isHalted()) {
+    beginSlice();
+    if (cpuRunsInSlice) {
+        if (instructionObserver)
+            cpu::executeObservedSlice(*this);
+        else
+            cpu::executeSlice(*this);
+    }
+    finishSlice();
+}
+
+void Machine::runSlices(std::uint64_t until) {
+    continueUntil = until;
+    runSlice();
+    continueUntil = 0;
+}
+
+bool Machine::continueWithNextSlice() {
+    // Nothing at the end of this slice changes the CPU (no interrupt is
+    // taken, the event touches only devices), and the caller of runSlices()
+    // would call again at once.
+    if (interruptWaiting() || !sliceEvent.event->touchesOnlyDevices() || powerDown.isHalted() ||
+        machineTime + sliceStates >= continueUntil)
+        return false;
+    finishSlice();
+    beginSlice();
+    return cpuRunsInSlice;
+}
+
+void Machine::beginSlice() {
+    sliceEvent = eventQueue.takeEarliest();
+    cpuRunsInSlice = false;
+    firingEarlyWhileHalted = false;
+    if (machineTime < sliceEvent.due) {
+        sliceBudget = static_cast<std::uint32_t>(sliceEvent.due - machineTime);
+        if (powerDown.isHalted()) {
+            firingEarlyWhileHalted = true;
+        } else {
             sliceStates = 0;
-            if (instructionObserver)
-                cpu::executeObservedSlice(*this);
-            else
-                cpu::executeSlice(*this);
-            machineTime += sliceStates;
+            cpuRunsInSlice = true;
         }
     }
+}
+
+void Machine::finishSlice() {
+    if (cpuRunsInSlice) machineTime += sliceStates;
     serviceInterrupts();
+    Event& event = *sliceEvent.event;
     if (firingEarlyWhileHalted && !powerDown.isHalted()) {
         // The interrupt woke the CPU: the event waits for its due time, in
         // front of the entries due then, where it was. Otherwise the end of a
         // typed key would come before the firmware has run at all.
-        eventQueue.insert(*next.event, next.due);
+        eventQueue.insert(event, sliceEvent.due);
         return;
     }
-    next.event->fire();
-    if (next.event->repeats())
-        schedule(*next.event);
+    event.fire();
+    if (event.repeats())
+        schedule(event);
     else
-        next.event->release();
+        event.release();
 }

@@ -54,6 +54,16 @@ public:
     void cancel(Event& event);
     void endSlice() { sliceBudget = 0; }
     void runSlice();
+    // Slices, at least one, one after the other without leaving the CPU
+    // while each ends at an event that touches only devices (a timer's
+    // tick), no interrupt request waits and machine time stays below
+    // `until`: what so many calls of runSlice() would do, faster.
+    void runSlices(std::uint64_t until);
+    // Called by the CPU when a slice's budget is spent: ends the slice and
+    // begins the next when runSlices() may go on without leaving the CPU.
+    // True when the CPU then runs the next slice, from sliceStates 0 to the
+    // new sliceBudget.
+    bool continueWithNextSlice();
     // The CPU is halted: machine time stands still until an interrupt wakes
     // it, so the host may wait for its own input meanwhile.
     bool isIdle() const { return powerDown.isHalted(); }
@@ -62,7 +72,11 @@ public:
     void requestInterrupt(int vector);
     void raiseIrq(int pin);
     bool interruptEnabled(int vector) const;
-    void serviceInterrupts();
+    // At a slice end: takes the lowest pending request unless CCR.I is set.
+    void serviceInterrupts() {
+        if (interruptWaiting()) takeLowestRequest();
+    }
+    bool interruptWaiting() const { return pendingInterrupts != 0 && !cpu.interruptsMasked(); }
 
     // CPU: one instruction, whatever the slice's budget.
     void executeInstruction();
@@ -88,7 +102,20 @@ public:
     EventCallback& callbackEvent() { return *eventCallback; }
 
 private:
+    void takeLowestRequest();
     void acceptInterrupt(int vector);
+    // The two halves of a slice, around the CPU's run.
+    void beginSlice();
+    void finishSlice();
+
+    // The slice in progress: its event, out of the queue until it fires,
+    // whether the CPU runs in it, and whether the CPU was halted before the
+    // event was due.
+    EventQueue::Entry sliceEvent{};
+    bool cpuRunsInSlice = false;
+    bool firingEarlyWhileHalted = false;
+    // Machine time below which runSlices() goes on; 0 outside it.
+    std::uint64_t continueUntil = 0;
 
     std::unique_ptr<EventCallback> eventCallback;
 };

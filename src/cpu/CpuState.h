@@ -28,6 +28,8 @@ struct CpuState {
 
     std::uint8_t ccr() const { return flags.ccr(); }
     void setCcr(std::uint8_t value) { flags.setCcr(value); }
+    // CCR.I: no interrupt is accepted.
+    bool interruptsMasked() const { return (flags.upper & Ccr::I) != 0; }
 
     // Byte register b is one byte of the words' object representation: one
     // load or store, no shifting or masking.

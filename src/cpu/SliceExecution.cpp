@@ -173,6 +173,15 @@ movB_imm_reg: movB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; got
 
 endOfSlice:
     c.store();
+    // A slice ended by a timer's tick may run straight on into the next
+    // slice. The tick's count step leaves the CPU alone, so the working
+    // copy stays as it is.
+    if (!justOne && machine.continueWithNextSlice()) {
+        c.states = machine.sliceStates;
+        c.resume();
+        w = c.readWord(c.pc);
+        goto *blockByOpcode[w >> 8];
+    }
 }
 
 }  // namespace

@@ -1,29 +1,31 @@
 #include "devices/TickedDevice.h"
 
-#include <cstddef>
-
 #include "core/Event.h"
 #include "core/Machine.h"
 
 class TickedDevice::Tick final : public Event {
 public:
-    Tick(TickedDevice& device, const char* name) : device(device), label(name) {}
+    Tick(TickedDevice& device, const char* name, StepReach reach) : device(device), label(name), reach(reach) {}
     // A device stopped and started again while this tick was out of the
     // queue has queued it afresh already; re-arming it as well would count
     // twice per period.
-    bool repeats() override { return device.keepsTicking() && !device.machine.eventQueue.contains(*this); }
+    bool repeats() override { return device.keepsTicking() && !isQueued(); }
     std::uint32_t delay() override { return device.tickPeriod(); }
     void fire() override { device.countStep(); }
     const char* name() const override { return label; }
     void release() override {}
+    bool touchesOnlyDevices() const override { return reach == StepReach::Devices; }
 
 private:
     TickedDevice& device;
     const char* label;
+    const StepReach reach;
 };
 
-TickedDevice::TickedDevice(Machine& owner, const char* name)
-    : machine(owner), tickEvent(std::make_unique<Tick>(*this, name)) {}
+TickedDevice::TickedDevice(Machine& owner, const char* name, StepReach reach)
+    : machine(owner),
+      powerMode(owner.powerDown.powerMode),
+      tickEvent(std::make_unique<Tick>(*this, name, reach)) {}
 
 TickedDevice::~TickedDevice() = default;
 
@@ -44,10 +46,6 @@ void TickedDevice::run(bool running) {
         start();
     else
         stop();
-}
-
-Clock TickedDevice::clockInThisMode(const ClockByMode& clockByMode) const {
-    return clockByMode[static_cast<std::size_t>(machine.powerDown.powerMode)];
 }
 
 Event& TickedDevice::tick() { return *tickEvent; }

@@ -90,7 +90,8 @@ void countTimerF(Machine& machine, const TimerFHalf& half) {
 
 }  // namespace
 
-TimerChannel::TimerChannel(Machine& owner, TimerId timer) : TickedDevice(owner, traitsOf(timer).name), id(timer) {}
+TimerChannel::TimerChannel(Machine& owner, TimerId timer)
+    : TickedDevice(owner, traitsOf(timer).name, StepReach::Devices), id(timer) {}
 
 void TimerChannel::update() { run(isClocked() && period != -1); }
 

@@ -12,7 +12,7 @@ constexpr ClockByMode watchdogClockByMode = {Y, Y, S, Y, Y, N, N, N};
 
 }  // namespace
 
-Watchdog::Watchdog(Machine& owner) : TickedDevice(owner, "Timer W") {}
+Watchdog::Watchdog(Machine& owner) : TickedDevice(owner, "Timer W", StepReach::Cpu) {}
 
 void Watchdog::update() { run(isClocked()); }
 

@@ -86,7 +86,7 @@ bool HeadlessSession::runUntil(std::uint64_t target) {
         machine.schedule(stepEnd);
         while (!stepEnd.reached && haltedSlices < haltedSliceLimit) {
             if (options.untilHalt && haltedForGood()) break;
-            machine.runSlice();
+            machine.runSlices(target);
             haltedSlices = machine.powerDown.isHalted() ? haltedSlices + 1 : 0;
         }
         if (!stepEnd.reached) {

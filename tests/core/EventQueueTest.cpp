@@ -44,4 +44,24 @@ TEST(EventQueue, RemovingAnEventThatIsNotQueuedDoesNothing) {
     EXPECT_EQ(queue.size(), 1u);
 }
 
+// An event is queued while any entry points to it: the re-arm guard of the
+// timers' ticks asks this after every count.
+TEST(EventQueue, AnEventIsQueuedUntilItsLastEntryLeaves) {
+    std::vector<std::string> log;
+    ScriptedEvent a("a", 0, log), b("b", 0, log);
+    EventQueue queue;
+    EXPECT_FALSE(a.isQueued());
+    queue.insert(a, 10);
+    queue.insert(b, 5);
+    queue.insert(a, 20);
+    EXPECT_TRUE(queue.remove(a));
+    EXPECT_TRUE(a.isQueued());
+    EXPECT_EQ(queue.takeEarliest().event, &b);
+    EXPECT_FALSE(b.isQueued());
+    EXPECT_EQ(queue.takeEarliest().event, &a);
+    EXPECT_FALSE(a.isQueued());
+    EXPECT_FALSE(queue.remove(a));
+    EXPECT_FALSE(a.isQueued());
+}
+
 }  // namespace

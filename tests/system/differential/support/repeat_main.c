@@ -1,6 +1,8 @@
 /* Runs the differential programs over and over, for ever: a CPU-bound load
    for the emulator's benchmark. The checksums are left out: their table
-   and the other programs' variables would not fit in RAM together. */
+   and the other programs' variables would not fit in RAM together. With
+   STOP_TIMERS every timer module is stopped first. */
+#include "registers.h"
 #include "results.h"
 
 void run_arithmetic(void);
@@ -12,6 +14,9 @@ void run_switches(void);
 
 int main(void)
 {
+#ifdef STOP_TIMERS
+    CKSTPR1 = 0;
+#endif
     for (;;) {
         results_length = 0;
         run_arithmetic();
