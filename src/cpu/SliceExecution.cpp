@@ -25,8 +25,11 @@
 // Label addresses and computed gotos are a GNU extension.
 #pragma GCC diagnostic ignored "-Wpedantic"
 // The condition codes are four words side by side; packed into one vector
-// register they would cost a shuffle on every flag update.
-#pragma GCC optimize("no-tree-slp-vectorize")
+// register they would cost a shuffle on every flag update. A conditional
+// branch stays a host branch rather than a conditional move: the host then
+// predicts the next PC instead of waiting for the flags, and the tight
+// loops of compiled C run about two thirds faster.
+#pragma GCC optimize("no-tree-slp-vectorize", "no-if-conversion", "no-if-conversion2")
 
 namespace cpu {
 namespace {
