@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+void EventQueue::insertBehindEarlier(Event& event, std::uint64_t due) {
+    ++event.queuedEntries;
+    auto at = latestFirst.end();
+    while (at != latestFirst.begin() && std::prev(at)->due < due) --at;
+    latestFirst.insert(at, Entry{&event, due});
+}
+
 bool EventQueue::remove(Event& event) {
     const auto earliest = std::ranges::find(list(), &event, &Entry::event);
     if (earliest == list().end()) return false;

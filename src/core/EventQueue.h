@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -16,13 +15,16 @@ public:
         std::uint64_t due;
     };
 
-    // In front of the entries due at or after `due`. Inline, as the run loop
-    // re-arms a timer's tick on every count.
+    // In front of the entries due at or after `due`. The run loop re-arms a
+    // timer's tick on every count, mostly as the earliest entry: that case
+    // is inline.
     void insert(Event& event, std::uint64_t due) {
-        ++event.queuedEntries;
-        auto at = latestFirst.end();
-        while (at != latestFirst.begin() && std::prev(at)->due < due) --at;
-        latestFirst.insert(at, Entry{&event, due});
+        if (latestFirst.empty() || latestFirst.back().due >= due) {
+            ++event.queuedEntries;
+            latestFirst.push_back(Entry{&event, due});
+        } else {
+            insertBehindEarlier(event, due);
+        }
     }
     // Removes the earliest entry that points to the event; false if none does.
     bool remove(Event& event);
@@ -38,12 +40,27 @@ public:
 
     bool empty() const { return latestFirst.empty(); }
     std::size_t size() const { return latestFirst.size(); }
-    // The entries, earliest first.
-    auto list() const { return std::views::reverse(latestFirst); }
+    // The entries, earliest first. A range of its own rather than a view of
+    // the standard library: clang 14, the checked build's compiler, cannot
+    // compile GCC 12's views.
+    struct Entries {
+        std::vector<Entry>::const_reverse_iterator first, last;
+        auto begin() const { return first; }
+        auto end() const { return last; }
+        const Entry& front() const { return *first; }
+        const Entry& back() const { return *std::prev(last); }
+    };
+    Entries list() const { return {latestFirst.rbegin(), latestFirst.rend()}; }
 
 private:
+    void insertBehindEarlier(Event& event, std::uint64_t due);
+
     // The entries, latest first: the run loop takes the earliest from the
     // end and a timer's tick, due again soon, goes back in at or near the
     // end, so that neither moves the other entries.
     std::vector<Entry> latestFirst;
 };
+
+// Its iterators point into the queue, not into the range object.
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<EventQueue::Entries> = true;

@@ -101,8 +101,8 @@ bool Machine::continueWithNextSlice() {
     // Nothing at the end of this slice changes the CPU (no interrupt is
     // taken, the event touches only devices), and the caller of runSlices()
     // would call again at once.
-    if (interruptWaiting() || !sliceEvent.event->touchesOnlyDevices() || powerDown.isHalted() ||
-        machineTime + sliceStates >= continueUntil)
+    if (machineTime + sliceStates >= continueUntil || interruptWaiting() || powerDown.isHalted() ||
+        !sliceEvent.event->touchesOnlyDevices())
         return false;
     finishSlice();
     beginSlice();

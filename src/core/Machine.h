@@ -59,7 +59,8 @@ public:
     // tick), no interrupt request waits and machine time stays below
     // `until`: what so many calls of runSlice() would do, faster.
     void runSlices(std::uint64_t until);
-    // Called by the CPU when a slice's budget is spent: ends the slice and
+    // Called by the CPU when a slice's budget is spent, with sliceStates and
+    // CCR.I stored (the rest of the CPU may be behind): ends the slice and
     // begins the next when runSlices() may go on without leaving the CPU.
     // True when the CPU then runs the next slice, from sliceStates 0 to the
     // new sliceBudget.

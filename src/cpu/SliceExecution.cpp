@@ -175,16 +175,21 @@ andB_imm_reg: andB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; got
 movB_imm_reg: movB_imm_reg(c, w); if (goesOn()) goto *blockByOpcode[w >> 8]; goto endOfSlice;
 
 endOfSlice:
-    c.store();
     // A slice ended by a timer's tick may run straight on into the next
-    // slice. The tick's count step leaves the CPU alone, so the working
+    // slice. Of the CPU, only CCR.I counts there (whether an interrupt is
+    // taken), and the tick's count step leaves the CPU alone, so the working
     // copy stays as it is.
-    if (!justOne && machine.continueWithNextSlice()) {
-        c.states = machine.sliceStates;
-        c.resume();
-        w = c.readWord(c.pc);
-        goto *blockByOpcode[w >> 8];
+    if (!justOne) {
+        machine.sliceStates = c.states;
+        machine.cpu.flags.upper = c.flags.upper;
+        if (machine.continueWithNextSlice()) {
+            c.states = machine.sliceStates;
+            c.resume();
+            w = c.readWord(c.pc);
+            goto *blockByOpcode[w >> 8];
+        }
     }
+    c.store();
 }
 
 }  // namespace
