@@ -5,7 +5,6 @@
 namespace {
 
 constexpr std::size_t fileHeaderSize = 14;
-constexpr std::size_t infoHeaderSize = 40;
 constexpr std::int32_t maxSide = 1 << 14;
 
 std::size_t rowBytes(int width) { return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4; }
@@ -16,10 +15,10 @@ std::vector<std::uint8_t> encodeBmp(const RgbImage& image) {
     const std::size_t stride = rowBytes(image.width);
     const auto pixelBytes = static_cast<std::uint32_t>(stride * static_cast<std::size_t>(image.height));
     std::vector<std::uint8_t> file{'B', 'M'};
-    appendLe32(file, static_cast<std::uint32_t>(fileHeaderSize + infoHeaderSize) + pixelBytes);
+    appendLe32(file, static_cast<std::uint32_t>(fileHeaderSize + bitmapInfoHeaderSize) + pixelBytes);
     appendLe32(file, 0);
-    appendLe32(file, fileHeaderSize + infoHeaderSize);
-    appendLe32(file, infoHeaderSize);
+    appendLe32(file, fileHeaderSize + bitmapInfoHeaderSize);
+    appendLe32(file, bitmapInfoHeaderSize);
     appendLe32(file, static_cast<std::uint32_t>(image.width));
     appendLe32(file, static_cast<std::uint32_t>(image.height));
     appendLe16(file, 1);
@@ -41,7 +40,7 @@ std::vector<std::uint8_t> encodeBmp(const RgbImage& image) {
 }
 
 std::optional<RgbImage> decodeBmp(std::span<const std::uint8_t> file, std::string& error) {
-    if (file.size() < fileHeaderSize + infoHeaderSize || file[0] != 'B' || file[1] != 'M') {
+    if (file.size() < fileHeaderSize + bitmapInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
         error = "not a bitmap file";
         return std::nullopt;
     }
@@ -51,7 +50,7 @@ std::optional<RgbImage> decodeBmp(std::span<const std::uint8_t> file, std::strin
     const std::int32_t height = readLe32Signed(file, 22);
     const std::uint16_t bits = readLe16(file, 28);
     const std::uint32_t compression = readLe32(file, 30);
-    if (headerSize < infoHeaderSize || bits != 24 || compression != 0) {
+    if (headerSize < bitmapInfoHeaderSize || bits != 24 || compression != 0) {
         error = "only uncompressed bitmaps of 24 bits per pixel are read";
         return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -6,6 +7,10 @@
 #include <vector>
 
 #include "formats/RgbImage.h"
+
+// The bitmap information header, the same in a BMP file and in each image of an
+// icon file: its first field is its own size.
+constexpr std::size_t bitmapInfoHeaderSize = 40;
 
 // Windows bitmap files of 24 bits per pixel, uncompressed (the faceplate, bitmap 110).
 std::vector<std::uint8_t> encodeBmp(const RgbImage& image);

@@ -1,12 +1,12 @@
 #include "formats/IconFile.h"
 
+#include "formats/BmpFile.h"
 #include "formats/ByteOrder.h"
 
 namespace {
 
 constexpr std::size_t directorySize = 6;
 constexpr std::size_t entrySize = 16;
-constexpr std::size_t infoHeaderSize = 40;
 
 std::size_t andMaskBytes(int width, int height) { return (static_cast<std::size_t>(width) + 31) / 32 * 4 * static_cast<std::size_t>(height); }
 
@@ -14,7 +14,7 @@ std::vector<std::uint8_t> iconImage(const RgbaImage& image) {
     const std::size_t colourBytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     const std::size_t maskBytes = andMaskBytes(image.width, image.height);
     std::vector<std::uint8_t> out;
-    appendLe32(out, infoHeaderSize);
+    appendLe32(out, bitmapInfoHeaderSize);
     appendLe32(out, static_cast<std::uint32_t>(image.width));
     appendLe32(out, static_cast<std::uint32_t>(image.height * 2));  // colour and mask rows
     appendLe16(out, 1);
@@ -80,25 +80,25 @@ std::optional<std::vector<RgbaImage>> decodeIcon(std::span<const std::uint8_t> f
         const std::size_t entry = directorySize + entrySize * i;
         const std::size_t size = readLe32(file, entry + 8);
         const std::size_t offset = readLe32(file, entry + 12);
-        if (offset > file.size() || file.size() - offset < size || size < infoHeaderSize) {
+        if (offset > file.size() || file.size() - offset < size || size < bitmapInfoHeaderSize) {
             error = "an icon image lies outside the file";
             return std::nullopt;
         }
         const auto body = file.subspan(offset, size);
         const std::int32_t width = readLe32Signed(body, 4);
         const std::int32_t height = readLe32Signed(body, 8) / 2;
-        if (readLe32(body, 0) != infoHeaderSize || readLe16(body, 14) != 32 || readLe32(body, 16) != 0 || width <= 0 || height <= 0 ||
+        if (readLe32(body, 0) != bitmapInfoHeaderSize || readLe16(body, 14) != 32 || readLe32(body, 16) != 0 || width <= 0 || height <= 0 ||
             width > 256 || height > 256) {
             error = "only 32-bit icon images are read";
             return std::nullopt;
         }
-        if (size < infoHeaderSize + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        if (size < bitmapInfoHeaderSize + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
             error = "an icon image is shorter than its pixels";
             return std::nullopt;
         }
         RgbaImage image(width, height);
         for (int y = 0; y < height; ++y) {
-            const std::size_t row = infoHeaderSize + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4;
+            const std::size_t row = bitmapInfoHeaderSize + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4;
             for (int x = 0; x < width; ++x) {
                 const std::size_t at = row + static_cast<std::size_t>(x) * 4;
                 std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];

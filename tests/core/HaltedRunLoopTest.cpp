@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
 
 #include "memory/RegisterAddresses.h"
 #include "support/MachineTestSupport.h"
@@ -29,8 +30,12 @@ class HaltedRunLoop : public ::testing::Test {
 protected:
     FakeClock clock;
     HostCalls calls;
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock, recordHostCall, &calls);
     std::vector<std::string> log;
+    // Events live in the fixture, declared before the machine: when the
+    // machine goes, it asks every event still queued to discard itself.
+    std::list<ScriptedEvent> events;
+    ScriptedEvent& event(std::string label, std::uint32_t delay) { return events.emplace_back(std::move(label), delay, log); }
+    std::unique_ptr<Machine> machine = makeQuietMachine(clock, recordHostCall, &calls);
 
     HaltedRunLoop() {
         calls.machine = machine.get();
@@ -42,7 +47,7 @@ protected:
 // unchanged machine time and would come first forever; each firing takes
 // 1 ms of host time here (100 ticks of the fake clock).
 TEST_F(HaltedRunLoop, AnEventThatAlwaysComesFirstDoesNotStarveTheHost) {
-    ScriptedEvent ticker("ticker", 50, log);
+    ScriptedEvent& ticker = event("ticker", 50);
     ticker.repeatCount = 1'000'000;
     ticker.onFire = [&] { clock.now += 100; };
     machine->schedule(ticker);
@@ -61,7 +66,7 @@ TEST_F(HaltedRunLoop, AnEventThatAlwaysComesFirstDoesNotStarveTheHost) {
 }
 
 TEST_F(HaltedRunLoop, TheHostIsNotCalledTwiceWithinTenMilliseconds) {
-    ScriptedEvent ticker("ticker", 50, log);
+    ScriptedEvent& ticker = event("ticker", 50);
     ticker.repeatCount = 1'000'000;
     ticker.onFire = [&] {
         clock.now += 100;
@@ -86,7 +91,8 @@ protected:
 };
 
 TEST_F(WakingSlice, AnEventNotYetDueWaitsWhenTheSliceWakesTheCpu) {
-    ScriptedEvent late("late", 500, log), sameTime("same time", 500, log);
+    ScriptedEvent& late = event("late", 500);
+    ScriptedEvent& sameTime = event("same time", 500);
     std::uint64_t firedAt = 0;
     late.onFire = [&] { firedAt = machine->machineTime; };
     machine->schedule(sameTime);
@@ -107,7 +113,7 @@ TEST_F(WakingSlice, AnEventNotYetDueWaitsWhenTheSliceWakesTheCpu) {
 }
 
 TEST_F(WakingSlice, WithoutAWakeTheEventStillFiresAtOnce) {
-    ScriptedEvent late("late", 500, log);
+    ScriptedEvent& late = event("late", 500);
     machine->schedule(late);
     machine->addressSpace.writeByte(RegisterAddress::IENR1, 0x00);
     machine->raiseIrq(0);
@@ -121,7 +127,7 @@ TEST_F(WakingSlice, WithoutAWakeTheEventStillFiresAtOnce) {
 // A key typed while the calculator sleeps: the wake-up must not release it.
 TEST_F(WakingSlice, ATimedKeyPressIsStillDownAfterTheWake) {
     constexpr int key = 21;
-    ScriptedEvent wake("wake", 0, log);
+    ScriptedEvent& wake = event("wake", 0);
     wake.onFire = [&] { machine->raiseIrq(0); };
     // Halted, the EventCallback's period grows to its cap, so the end of the
     // key press becomes the earliest event.

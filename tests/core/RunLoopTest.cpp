@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include "support/MachineTestSupport.h"
 #include "core/EventCallback.h"
 
@@ -8,8 +10,12 @@ namespace {
 class RunLoopTest : public ::testing::Test {
 protected:
     FakeClock clock;
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
     std::vector<std::string> log;
+    // Events live in the fixture, declared before the machine: when the
+    // machine goes, it asks every event still queued to discard itself.
+    std::list<ScriptedEvent> events;
+    ScriptedEvent& event(std::string label, std::uint32_t delay) { return events.emplace_back(std::move(label), delay, log); }
+    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
 
     std::uint64_t dueOf(const char* name) const {
         for (const auto& entry : machine->eventQueue.list())
@@ -49,7 +55,8 @@ TEST_F(RunLoopTest, TheFirstSliceRunsUpToTheEventCallback) {
 }
 
 TEST_F(RunLoopTest, EventsDueAtTheSameTimeFireNewestFirst) {
-    ScriptedEvent first("first", 0, log), second("second", 0, log);
+    ScriptedEvent& first = event("first", 0);
+    ScriptedEvent& second = event("second", 0);
     machine->schedule(first);
     machine->schedule(second);
     machine->runSlice();
@@ -59,7 +66,7 @@ TEST_F(RunLoopTest, EventsDueAtTheSameTimeFireNewestFirst) {
 }
 
 TEST_F(RunLoopTest, ASliceWhoseEventIsDueNowExecutesNothing) {
-    ScriptedEvent now("now", 0, log);
+    ScriptedEvent& now = event("now", 0);
     machine->schedule(now);
     machine->runSlice();
     EXPECT_EQ(log, std::vector<std::string>{"now"});
@@ -68,7 +75,9 @@ TEST_F(RunLoopTest, ASliceWhoseEventIsDueNowExecutesNothing) {
 }
 
 TEST_F(RunLoopTest, AZeroDelayEventScheduledWhileFiringComesBeforeEverythingQueued) {
-    ScriptedEvent queued("queued", 100, log), firing("firing", 100, log), immediate("immediate", 0, log);
+    ScriptedEvent& queued = event("queued", 100);
+    ScriptedEvent& firing = event("firing", 100);
+    ScriptedEvent& immediate = event("immediate", 0);
     machine->schedule(queued);
     machine->schedule(firing);
     firing.onFire = [&] { machine->schedule(immediate); };
@@ -83,7 +92,8 @@ TEST_F(RunLoopTest, AZeroDelayEventScheduledWhileFiringComesBeforeEverythingQueu
 
 TEST_F(RunLoopTest, WhileHaltedTimeStandsStillAndARepeatingEventComesFirstAgain) {
     machine->powerDown.powerMode = PowerMode::SleepHigh;
-    ScriptedEvent ticker("ticker", 50, log), other("other", 50, log);
+    ScriptedEvent& ticker = event("ticker", 50);
+    ScriptedEvent& other = event("other", 50);
     machine->schedule(other);
     machine->schedule(ticker);
     ticker.repeatCount = 5;
@@ -96,7 +106,7 @@ TEST_F(RunLoopTest, WhileHaltedTimeStandsStillAndARepeatingEventComesFirstAgain)
 }
 
 TEST_F(RunLoopTest, RepeatingEventsAreRescheduledFromTheTimeTheyFired) {
-    ScriptedEvent ticker("ticker", 300, log);
+    ScriptedEvent& ticker = event("ticker", 300);
     ticker.repeatCount = 1;
     machine->schedule(ticker);
     machine->runSlice();
@@ -157,9 +167,10 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
     FakeClock clock;
     CallbackRecord record;
     record.stopAfter = 3;
-    auto machine = makeQuietMachine(clock, recordCall, &record);
+    // Declared before the machine: still queued when the machine goes.
     std::vector<std::string> log;
     ScriptedEvent late("late", 1'000'000, log);
+    auto machine = makeQuietMachine(clock, recordCall, &record);
     machine->schedule(late);
 
     machine->run();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::uint16_t at = 0x4000;
+constexpr std::uint16_t origin = 0x4000;
 
 struct FormatCase {
     std::uint16_t word;
@@ -21,9 +21,9 @@ struct FormatCase {
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.text; }
 
 DisassembledInstruction disassemble(Machine& machine, std::uint16_t word, std::uint16_t second) {
-    machine.addressSpace.writeWord(at, word);
-    machine.addressSpace.writeWord(at + 2, second);
-    return disassembleInstruction(machine, at);
+    machine.addressSpace.writeWord(origin, word);
+    machine.addressSpace.writeWord(origin + 2, second);
+    return disassembleInstruction(machine, origin);
 }
 
 class EveryFormat : public ::testing::TestWithParam<FormatCase> {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* typedKeys = "360 N 200000 PV 1264.14 ± PMT 0 FV I/YR 5 STO 1 SHIFT ON/C ON/C RCL 1 + 2 =";
+constexpr const char* keySequence = "360 N 200000 PV 1264.14 ± PMT 0 FV I/YR 5 STO 1 SHIFT ON/C ON/C RCL 1 + 2 =";
 constexpr const char* finalDisplay = "7.00";
 constexpr int turnLimit = 200'000;
 
@@ -78,7 +78,7 @@ std::string momentOf(const Machine& machine) {
 }
 
 TEST(FirmwareSplitRunTest, TypedRunSplitAtManyPointsEndsAsTheRunInOneGo) {
-    const std::vector<int> keys = keyNumbers(typedKeys);
+    const std::vector<int> keys = keyNumbers(keySequence);
     TypedRun inOneGo(keys);
     TypedRun split(keys);
 

@@ -6,11 +6,12 @@
 
 #include <stdint.h>
 
-#include "decimal.h"
-
+/* The calculator's headers too: they declare C functions. */
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+#include "decimal.h"
 
 /* A case read from its text, ready to run. */
 typedef struct {

@@ -7,13 +7,14 @@
 
 #include <stdint.h>
 
-#include "cash_flows.h"
-#include "decimal.h"
-#include "tvm.h"
-
+/* The calculator's headers too: they declare C functions. */
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+#include "cash_flows.h"
+#include "decimal.h"
+#include "tvm.h"
 
 enum FinanceCaseKind { FINANCE_CASE_TVM, FINANCE_CASE_EFF, FINANCE_CASE_NPV, FINANCE_CASE_IRR };
 
