@@ -1,11 +1,11 @@
 // abacor-run as a user runs it: the binary, its output and its exit status.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/RunCommand.h"
+#include "support/TestWithFolder.h"
 
 namespace {
 
@@ -14,24 +14,7 @@ CommandOutcome runAbacor(const std::string& arguments) {
     return runCommand(std::string(ABACOR_RUN) + " " + arguments + " 2>&1");
 }
 
-class CommandLineTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("abacor-run-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-
-    std::string writeFile(const std::string& name, const std::string& bytes) {
-        const auto path = directory / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    std::filesystem::path directory;
-};
+class CommandLineTest : public TestWithFolder {};
 
 // Lights all 128 segments, turns the display on and halts with CCR.I set:
 //   mov.w #F740,r0; mov.b #FF,r1l; mov.b #16,r2l

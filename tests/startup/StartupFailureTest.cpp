@@ -2,32 +2,20 @@
 // one line and the exit status that says what went wrong, never a crash.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/RunCommand.h"
+#include "support/TestWithFolder.h"
 
 namespace {
 
-class StartupFailure : public ::testing::Test {
+class StartupFailure : public TestWithFolder {
 protected:
     void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("abacor-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory);
+        TestWithFolder::SetUp();
         tooLarge = writeFile("large.rom", std::string(60'929, '\x5A'));
     }
-    void TearDown() override { std::filesystem::remove_all(directory); }
 
-    std::string writeFile(const std::string& name, const std::string& bytes) {
-        const auto path = directory / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    std::filesystem::path directory;
     std::string tooLarge;
 };
 
