@@ -1,7 +1,8 @@
 // Emulated states per second of host time on a CPU-bound ROM: six of the
 // differential programs, built for the H8/300 at -O2, in an endless loop.
-// Slices run back to back through runSlice(), without the run loop's pacing
-// sleeps.
+// Slices run back to back through runSlices(), without the run loop's pacing
+// sleeps. tools/measure-speed.sh measures the same load through abacor-run,
+// against an earlier commit.
 //
 // Two cases: the timers as the chip reset leaves them (Timer G counting
 // every 64 states, so slices are short and the event queue busy), and with
