@@ -24,6 +24,7 @@ workloads=(differential_timers differential_stopped branch_timers branch_stopped
 
 mkdir -p "$work"
 if [[ ! -d $work/before-source ]]; then
+    git -C "$root" worktree prune
     git -C "$root" worktree add --detach "$work/before-source" "$before" >/dev/null
 else
     git -C "$work/before-source" checkout --quiet --detach "$before"
