@@ -5,8 +5,8 @@
 # included (label "fuzz", 15 seconds each). Build directory: build-asan.
 #
 # Built for checking, not for speed: -O1 with line tables only, and a unity
-# build (the sources of a target compiled as one), which together take less
-# than half the time of an optimised build with full debug information.
+# build (the sources of a target compiled as one), so that the build takes
+# minutes less than an optimised one with full debug information.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flags="-O1 -gline-tables-only"
