@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config            # host build
-  clang                                # the checked build: sanitizers and libFuzzer
+  clang libclang-rt-14-dev             # the checked build: sanitizers and libFuzzer (runtimes only recommended by clang)
   libgtest-dev libbenchmark-dev        # tests and benchmarks
   gcc-h8300-hms binutils-h8300-hms     # firmware and test ROMs
   libpng-dev libsdl2-dev               # screenshots and the window
