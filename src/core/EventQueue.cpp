@@ -10,8 +10,12 @@ void EventQueue::insertBehindEarlier(Event& event, std::uint64_t due) {
     latestFirst.insert(at, Entry{&event, due});
 }
 
+EventQueue::Entries::iterator EventQueue::findEarliest(const Event& event) const {
+    return std::ranges::find(list(), &event, &Entry::event);
+}
+
 bool EventQueue::remove(Event& event) {
-    const auto earliest = std::ranges::find(list(), &event, &Entry::event);
+    const auto earliest = findEarliest(event);
     if (earliest == list().end()) return false;
     --event.queuedEntries;
     latestFirst.erase(std::prev(earliest.base()));
@@ -19,7 +23,7 @@ bool EventQueue::remove(Event& event) {
 }
 
 std::optional<std::uint64_t> EventQueue::dueOf(const Event& event) const {
-    const auto earliest = std::ranges::find(list(), &event, &Entry::event);
+    const auto earliest = findEarliest(event);
     if (earliest == list().end()) return std::nullopt;
     return earliest->due;
 }

@@ -44,7 +44,8 @@ public:
     // the standard library: clang 14, the checked build's compiler, cannot
     // compile GCC 12's views.
     struct Entries {
-        std::vector<Entry>::const_reverse_iterator first, last;
+        using iterator = std::vector<Entry>::const_reverse_iterator;
+        iterator first, last;
         auto begin() const { return first; }
         auto end() const { return last; }
         const Entry& front() const { return *first; }
@@ -54,6 +55,8 @@ public:
 
 private:
     void insertBehindEarlier(Event& event, std::uint64_t due);
+    // The earliest entry that points to the event, or list().end().
+    Entries::iterator findEarliest(const Event& event) const;
 
     // The entries, latest first: the run loop takes the earliest from the
     // end and a timer's tick, due again soon, goes back in at or near the
