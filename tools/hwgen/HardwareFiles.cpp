@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "core/InterruptSources.h"
 #include "core/KeyCode.h"
@@ -53,7 +55,7 @@ unsigned rowLinePortPin(const KeyMatrix::RowLine& line) {
 const KeyMatrix::MatrixRow& matrixRowOfLine(int line) {
     for (const KeyMatrix::MatrixRow& row : KeyMatrix::rows)
         if (row.line == line) return row;
-    return KeyMatrix::rows.front();
+    throw std::logic_error("the key matrix has no row for IRQ" + std::to_string(line));
 }
 
 // Row line r's keys, column c being P3c and the last the ground column,
