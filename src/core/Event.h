@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 // Something that happens at a point of machine time. The queue only points to
 // events; whoever creates an event owns it.
@@ -14,6 +15,15 @@ public:
     virtual const char* name() const = 0;
     // Called instead of rescheduling when repeats() is false.
     virtual void release() = 0;
+    // fire(), then what repeats() asks for: the delay() until the event is
+    // due again, or release() and no delay. The run loop calls this one, so
+    // that an event may do all of it in one call.
+    virtual std::optional<std::uint32_t> fireAndRearm() {
+        fire();
+        if (repeats()) return delay();
+        release();
+        return std::nullopt;
+    }
     // The machine goes away while the event is still queued. Nothing fires;
     // an event that owns itself frees itself, any other stays with its owner.
     virtual void discard() {}
@@ -21,14 +31,19 @@ public:
     // requests: never the CPU's registers, the queue's other entries or
     // anything the run loop's callers look at. The run loop may then go on
     // to the next slice without the CPU leaving its loop.
-    virtual bool touchesOnlyDevices() const { return false; }
+    bool touchesOnlyDevices() const { return onlyDevices; }
 
     // Whether an entry of the queue points to the event (the event whose due
     // time ends the current slice is out of the queue until it has fired).
     bool isQueued() const { return queuedEntries != 0; }
 
+protected:
+    Event() = default;
+    explicit Event(bool touchesOnlyDevices) : onlyDevices(touchesOnlyDevices) {}
+
 private:
     friend class EventQueue;
+    const bool onlyDevices = false;
     // Entries of the queue that point to the event, kept by the queue.
     int queuedEntries = 0;
 };

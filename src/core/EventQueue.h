@@ -38,6 +38,8 @@ public:
     // The due time of the earliest entry that points to the event.
     std::optional<std::uint64_t> dueOf(const Event& event) const;
 
+    // Only for a queue that is not empty.
+    std::uint64_t earliestDue() const { return latestFirst.back().due; }
     bool empty() const { return latestFirst.empty(); }
     std::size_t size() const { return latestFirst.size(); }
     // The entries, earliest first. A range of its own rather than a view of

@@ -97,14 +97,8 @@ void Machine::runSlices(std::uint64_t until) {
     continueUntil = 0;
 }
 
-bool Machine::continueWithNextSlice() {
-    // Nothing at the end of this slice changes the CPU (no interrupt is
-    // taken, the event touches only devices), and the caller of runSlices()
-    // would call again at once.
-    if (machineTime + sliceStates >= continueUntil || interruptWaiting() || powerDown.isHalted() ||
-        !sliceEvent.event->touchesOnlyDevices())
-        return false;
-    finishSlice();
+bool Machine::beginSliceAfterFiring(std::optional<std::uint32_t> delay) {
+    if (delay) eventQueue.insert(*sliceEvent.event, machineTime + *delay);
     beginSlice();
     return cpuRunsInSlice;
 }
@@ -135,9 +129,6 @@ void Machine::finishSlice() {
         eventQueue.insert(event, sliceEvent.due);
         return;
     }
-    event.fire();
-    if (event.repeats())
-        schedule(event);
-    else
-        event.release();
+    if (const std::optional<std::uint32_t> delay = event.fireAndRearm())
+        eventQueue.insert(event, machineTime + *delay);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
@@ -64,7 +65,24 @@ public:
     // begins the next when runSlices() may go on without leaving the CPU.
     // True when the CPU then runs the next slice, from sliceStates 0 to the
     // new sliceBudget.
-    bool continueWithNextSlice();
+    bool continueWithNextSlice() {
+        Event& event = *sliceEvent.event;
+        if (machineTime + sliceStates >= continueUntil || interruptWaiting() || powerDown.isHalted() ||
+            !event.touchesOnlyDevices())
+            return false;
+        machineTime += sliceStates;
+        const std::optional<std::uint32_t> delay = event.fireAndRearm();
+        // A timer's tick, re-armed, mostly comes first again: insert() and
+        // takeEarliest() would then leave the queue as it is.
+        const std::uint64_t due = machineTime + delay.value_or(0);
+        if (delay && due > machineTime && (eventQueue.empty() || eventQueue.earliestDue() >= due)) {
+            sliceEvent.due = due;
+            sliceBudget = *delay;
+            sliceStates = 0;
+            return true;
+        }
+        return beginSliceAfterFiring(delay);
+    }
     // The CPU is halted: machine time stands still until an interrupt wakes
     // it, so the host may wait for its own input meanwhile.
     bool isIdle() const { return powerDown.isHalted(); }
@@ -108,6 +126,10 @@ private:
     // The two halves of a slice, around the CPU's run.
     void beginSlice();
     void finishSlice();
+    // The slice's event has fired between slices: it goes back into the
+    // queue after `delay`, if it has one, and the next slice begins; true
+    // when the CPU runs in it.
+    bool beginSliceAfterFiring(std::optional<std::uint32_t> delay);
 
     // The slice in progress: its event, out of the queue until it fires,
     // whether the CPU runs in it, and whether the CPU was halted before the

@@ -27,19 +27,26 @@ public:
         : machine(owner),
           words(words),
           pc(owner.cpu.pc),
-          flags(owner.cpu.flags),
-          states(owner.sliceStates),
-          budget(owner.sliceBudget) {
+          flags(owner.cpu.flags) {
         words = owner.cpu.words;
+        resume();
     }
 
     // Writes the working state back to the Machine.
     void store() {
         machine.cpu = CpuState{words, pc, flags};
-        machine.sliceStates = states;
+        machine.sliceStates = states();
     }
     // After something outside the CPU ran: it may have ended the slice.
-    void resume() { budget = machine.sliceBudget; }
+    void resume() { statesLeft = std::int64_t{machine.sliceBudget} - machine.sliceStates; }
+
+    // The slice goes on while states are left of its budget.
+    bool budgetLeft() const { return statesLeft > 0; }
+    // The states counted in the slice so far.
+    // The budget is the one resume() saw: only outside code changes it,
+    // between store() and resume().
+    std::uint32_t states() const { return static_cast<std::uint32_t>(machine.sliceBudget - statesLeft); }
+    void count(std::uint32_t states) { statesLeft -= states; }
 
     // Registers: byte register by its 4-bit field, word register by number.
     std::uint8_t reg8(unsigned b) const { return CpuState::byteOf(words, b); }
@@ -77,9 +84,9 @@ public:
     std::uint16_t secondWord() const { return readWord(static_cast<std::uint16_t>(pc + 2)); }
 
     // PC moves past the instruction; its fixed state count is added.
-    void advance(unsigned length, std::uint32_t count) {
+    void advance(unsigned length, std::uint32_t states) {
         pc = static_cast<std::uint16_t>(pc + length);
-        states += count;
+        count(states);
     }
 
     // Stack: R7 pre-decremented by a push, post-incremented by a pop.
@@ -98,10 +105,12 @@ public:
     Words& words;
     std::uint16_t pc;
     ConditionCodes flags;
-    std::uint32_t states;
-    std::uint32_t budget;
 
 private:
+    // The budget is counted down: one register and no comparison per
+    // instruction. It may go below 0, by the last instruction's states.
+    std::int64_t statesLeft;
+
     bool isRegisterArea(std::uint16_t address) const {
         return (machine.addressSpace.lineFlag(address) & AddressSpace::registerLine) != 0;
     }

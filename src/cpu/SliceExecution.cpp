@@ -68,12 +68,12 @@ template <bool justOne>
     std::uint16_t w = 0;
     // Whether the slice goes on; if so, w becomes the following instruction.
     const auto goesOn = [&] {
-        if (justOne || c.states >= c.budget) return false;
+        if (justOne || !c.budgetLeft()) return false;
         w = c.readWord(c.pc);
         return true;
     };
     w = c.readWord(c.pc);
-    if (justOne || c.states < c.budget) goto *blockByOpcode[w >> 8];
+    if (justOne || c.budgetLeft()) goto *blockByOpcode[w >> 8];
     goto endOfSlice;
 
     // One block per handler: the handler, then on to the following instruction.
@@ -180,10 +180,9 @@ endOfSlice:
     // taken), and the tick's count step leaves the CPU alone, so the working
     // copy stays as it is.
     if (!justOne) {
-        machine.sliceStates = c.states;
+        machine.sliceStates = c.states();
         machine.cpu.flags.upper = c.flags.upper;
         if (machine.continueWithNextSlice()) {
-            c.states = machine.sliceStates;
             c.resume();
             w = c.readWord(c.pc);
             goto *blockByOpcode[w >> 8];

@@ -1,31 +1,9 @@
 #include "devices/TickedDevice.h"
 
-#include "core/Event.h"
 #include "core/Machine.h"
 
-class TickedDevice::Tick final : public Event {
-public:
-    Tick(TickedDevice& device, const char* name, StepReach reach) : device(device), label(name), reach(reach) {}
-    // A device stopped and started again while this tick was out of the
-    // queue has queued it afresh already; re-arming it as well would count
-    // twice per period.
-    bool repeats() override { return device.keepsTicking() && !isQueued(); }
-    std::uint32_t delay() override { return device.tickPeriod(); }
-    void fire() override { device.countStep(); }
-    const char* name() const override { return label; }
-    void release() override {}
-    bool touchesOnlyDevices() const override { return reach == StepReach::Devices; }
-
-private:
-    TickedDevice& device;
-    const char* label;
-    const StepReach reach;
-};
-
-TickedDevice::TickedDevice(Machine& owner, const char* name, StepReach reach)
-    : machine(owner),
-      powerMode(owner.powerDown.powerMode),
-      tickEvent(std::make_unique<Tick>(*this, name, reach)) {}
+TickedDevice::TickedDevice(Machine& owner, std::unique_ptr<Event> tick)
+    : machine(owner), powerMode(owner.powerDown.powerMode), tickEvent(std::move(tick)) {}
 
 TickedDevice::~TickedDevice() = default;
 
@@ -47,5 +25,3 @@ void TickedDevice::run(bool running) {
     else
         stop();
 }
-
-Event& TickedDevice::tick() { return *tickEvent; }

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Event.h"
 #include "cpu/PowerDownController.h"
 
 class Machine;
-class Event;
 
 // Whether a power mode feeds a device's clock: always, only while the device
 // counts on the subclock, or never. One entry per power mode 0-7.
@@ -20,8 +20,8 @@ enum class StepReach : std::uint8_t { Devices, Cpu };
 
 // A device that counts one step per firing of its own tick event: a timer
 // channel or the watchdog. `scheduled` is set while the device has queued its
-// tick; after each firing the queue re-arms the tick while keepsTicking()
-// says so.
+// tick; after each firing the queue re-arms the tick while the device's
+// keepsTicking() says so.
 class TickedDevice {
 public:
     virtual ~TickedDevice();
@@ -33,12 +33,13 @@ public:
     // Take the tick out of the queue, if it is in it.
     void stop();
 
-    Event& tick();
+    Event& tick() { return *tickEvent; }
 
     bool scheduled = false;
 
 protected:
-    TickedDevice(Machine& machine, const char* name, StepReach reach);
+    // `tick` is the device's DeviceTick.
+    TickedDevice(Machine& machine, std::unique_ptr<Event> tick);
 
     // start() when running, otherwise stop().
     void run(bool running);
@@ -47,14 +48,37 @@ protected:
         return clockByMode[static_cast<std::size_t>(powerMode)];
     }
 
-    virtual bool keepsTicking() const = 0;
-    virtual std::uint32_t tickPeriod() const = 0;
-    virtual void countStep() = 0;
-
     Machine& machine;
 
 private:
     const PowerMode& powerMode;  // the machine's
-    class Tick;
-    std::unique_ptr<Tick> tickEvent;
+    std::unique_ptr<Event> tickEvent;
+};
+
+// The tick event of a device of the final class Device, which has
+// keepsTicking(), tickPeriod() and countStep(). A timer ticks every few
+// dozen states, so the tick calls the device directly, and where the device
+// defines countStep() the whole firing compiles into one function.
+template <class Device>
+class DeviceTick final : public Event {
+public:
+    DeviceTick(Device& device, const char* name, StepReach reach)
+        : Event(reach == StepReach::Devices), device(device), label(name) {}
+    // A device stopped and started again while this tick was out of the
+    // queue has queued it afresh already; re-arming it as well would count
+    // twice per period.
+    bool repeats() override { return device.keepsTicking() && !isQueued(); }
+    std::uint32_t delay() override { return device.tickPeriod(); }
+    void fire() override { device.countStep(); }
+    std::optional<std::uint32_t> fireAndRearm() override {
+        fire();
+        if (repeats()) return delay();
+        return std::nullopt;
+    }
+    const char* name() const override { return label; }
+    void release() override {}
+
+private:
+    Device& device;
+    const char* label;
 };

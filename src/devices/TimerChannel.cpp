@@ -91,7 +91,8 @@ void countTimerF(Machine& machine, const TimerFHalf& half) {
 }  // namespace
 
 TimerChannel::TimerChannel(Machine& owner, TimerId timer)
-    : TickedDevice(owner, traitsOf(timer).name, StepReach::Devices), id(timer) {}
+    : TickedDevice(owner, std::make_unique<DeviceTick<TimerChannel>>(*this, traitsOf(timer).name, StepReach::Devices)),
+      id(timer) {}
 
 void TimerChannel::update() { run(isClocked() && period != -1); }
 

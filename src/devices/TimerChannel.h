@@ -22,9 +22,10 @@ public:
     std::int32_t period = -1;  // states per count; -1: no clock selected
 
 private:
+    friend class DeviceTick<TimerChannel>;
     // Re-armed while scheduled: a channel stopped while its tick was out of
     // the queue for the slice lets the tick go.
-    bool keepsTicking() const override { return scheduled; }
-    std::uint32_t tickPeriod() const override { return period == -1 ? 0 : static_cast<std::uint32_t>(period); }
-    void countStep() override;
+    bool keepsTicking() const { return scheduled; }
+    std::uint32_t tickPeriod() const { return period == -1 ? 0 : static_cast<std::uint32_t>(period); }
+    void countStep();
 };

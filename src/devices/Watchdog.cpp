@@ -12,7 +12,8 @@ constexpr ClockByMode watchdogClockByMode = {Y, Y, S, Y, Y, N, N, N};
 
 }  // namespace
 
-Watchdog::Watchdog(Machine& owner) : TickedDevice(owner, "Timer W", StepReach::Cpu) {}
+Watchdog::Watchdog(Machine& owner)
+    : TickedDevice(owner, std::make_unique<DeviceTick<Watchdog>>(*this, "Timer W", StepReach::Cpu)) {}
 
 void Watchdog::update() { run(isClocked()); }
 

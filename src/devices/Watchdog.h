@@ -16,10 +16,11 @@ public:
     bool isClocked() const;
 
 private:
+    friend class DeviceTick<Watchdog>;
     // Re-armed while WDON is set, also when a change of power mode stopped
     // the watchdog while its tick was out of the queue for the slice: the
     // tick keeps its rhythm through the mode without a clock.
-    bool keepsTicking() const override;
-    std::uint32_t tickPeriod() const override { return statesPerCount; }
-    void countStep() override;
+    bool keepsTicking() const;
+    std::uint32_t tickPeriod() const { return statesPerCount; }
+    void countStep();
 };
