@@ -24,6 +24,8 @@ constexpr std::array<std::int32_t, 4> timerGPeriods = {64, 32, 2, 1024};
 // A timer counts on the subclock when all of its subclock bits are set.
 constexpr Clock Y = Clock::Yes, S = Clock::Subclock, N = Clock::No;
 
+}  // namespace
+
 struct TimerTraits {
     const char* name;
     RegisterBits RF::* control;             // holds the clock-select field
@@ -42,6 +44,8 @@ constexpr std::array<TimerTraits, 5> timerTraits = {{
     {"Timer FH", &RF::TCRF, 4,    timerFPeriods, 0x70,    Bit::TFCKSTP, {Y, Y, S, Y, Y, S, S, N}},
     {"Timer G",  &RF::TMG,  0,    timerGPeriods, 0x03,    Bit::TGCKSTP, {Y, Y, S, Y, Y, S, S, N}},
 }};
+
+namespace {
 
 const TimerTraits& traitsOf(TimerId id) { return timerTraits[static_cast<std::size_t>(id)]; }
 
@@ -92,12 +96,12 @@ void countTimerF(Machine& machine, const TimerFHalf& half) {
 
 TimerChannel::TimerChannel(Machine& owner, TimerId timer)
     : TickedDevice(owner, std::make_unique<DeviceTick<TimerChannel>>(*this, traitsOf(timer).name, StepReach::Devices)),
-      id(timer) {}
+      id(timer),
+      traits(traitsOf(timer)) {}
 
 void TimerChannel::update() { run(isClocked() && period != -1); }
 
 void TimerChannel::reconfigure() {
-    const TimerTraits& traits = traitsOf(id);
     const std::uint8_t control = byteOf(machine.chip.registers.*traits.control);
     const std::size_t selection = (control >> traits.selectShift) & (traits.periods.size() - 1);
     period = traits.periods[selection];
@@ -107,7 +111,6 @@ void TimerChannel::reconfigure() {
 }
 
 bool TimerChannel::isClocked() const {
-    const TimerTraits& traits = traitsOf(id);
     const RegisterFile& r = machine.chip.registers;
     if (!r.CKSTPR1[traits.moduleEnable]) return false;
     const Clock clock = clockInThisMode(traits.clockByMode);

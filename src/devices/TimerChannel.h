@@ -4,6 +4,7 @@
 #include "devices/TickedDevice.h"
 
 enum class TimerId { A, C, FL, FH, G };
+struct TimerTraits;
 
 // One of the counting timers. Its tick is due once per count; the counter
 // itself lives in the register file.
@@ -28,4 +29,6 @@ private:
     bool keepsTicking() const { return scheduled; }
     std::uint32_t tickPeriod() const { return period == -1 ? 0 : static_cast<std::uint32_t>(period); }
     void countStep();
+
+    const TimerTraits& traits;  // the channel's row of the timer table
 };
