@@ -3,7 +3,8 @@
 // on memory bytes. One operation code names each operation in both places:
 // it is the opcode byte of the register form and the third byte of the
 // memory form. The byte that carries the bit number (the second byte of a
-// register form, the fourth of a memory form) is the "control" byte.
+// register form, the fourth of a memory form) is the "control" byte. The
+// memory form's second word is taken as a first word is.
 #include <array>
 
 #include "cpu/Core.h"
@@ -131,8 +132,8 @@ inline void bitTestRegister(Core& c, std::uint8_t operation, std::uint16_t w) {
 // An operation code the prefix does not accept touches neither memory nor
 // flags, yet the instruction is 4 bytes and counts its states.
 inline void bitTestMemory(Core& c, std::uint16_t address) {
-    const std::uint16_t second = c.secondWord();
-    const auto operation = static_cast<std::uint8_t>(second >> 8);
+    const std::uint16_t second = c.fetch(2);
+    const auto operation = static_cast<std::uint8_t>(opcodeByte(second));
     if (bitKindByCode[operation] == BitKind::TestAndLoad)
         bitTested(c, operation, secondByte(second), c.readByte(address));
     c.advance(4, 6);
@@ -142,8 +143,8 @@ inline void bitTestMemory(Core& c, std::uint16_t address) {
 // already had its new value; on an on-chip register the read's value
 // (fixed bits included) is what goes back.
 inline void bitWriteMemory(Core& c, std::uint16_t address) {
-    const std::uint16_t second = c.secondWord();
-    const auto operation = static_cast<std::uint8_t>(second >> 8);
+    const std::uint16_t second = c.fetch(2);
+    const auto operation = static_cast<std::uint8_t>(opcodeByte(second));
     if (bitKindByCode[operation] == BitKind::Write) {
         const std::uint8_t operand = c.readByte(address);
         c.writeByte(address, bitWritten(c, operation, secondByte(second), operand));

@@ -80,6 +80,11 @@ public:
     std::uint16_t readWord(std::uint16_t address) const { return machine.addressSpace.readWord(address); }
     void writeWord(std::uint16_t address, std::uint16_t value) { machine.addressSpace.writeWord(address, value); }
 
+    // The first word of the instruction at PC, or the word `offset` bytes
+    // further, as the handlers take it (InstructionFields.h).
+    std::uint16_t fetch(unsigned offset = 0) const {
+        return machine.addressSpace.readWordInHostOrder(static_cast<std::uint16_t>(pc + offset));
+    }
     // The second word of a 4-byte instruction, at PC + 2 (wrapping).
     std::uint16_t secondWord() const { return readWord(static_cast<std::uint16_t>(pc + 2)); }
 

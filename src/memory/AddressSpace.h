@@ -34,11 +34,12 @@ public:
         if (flags & displayLine) displayChanged = true;
         memory[address] = value;
     }
-    std::uint16_t readWord(std::uint32_t address) const {
-        address &= 0xFFFE;
+    std::uint16_t readWord(std::uint32_t address) const { return bigEndian(readWordInHostOrder(address)); }
+    // The two bytes as they lie, loaded in the host's byte order.
+    std::uint16_t readWordInHostOrder(std::uint32_t address) const {
         std::uint16_t stored;
-        std::memcpy(&stored, &memory[address], 2);
-        return bigEndian(stored);
+        std::memcpy(&stored, &memory[address & 0xFFFE], 2);
+        return stored;
     }
     void writeWord(std::uint32_t address, std::uint16_t value) {
         address &= 0xFFFE;
