@@ -6,8 +6,8 @@
 
 namespace cpu {
 
-// The CPU at work inside a slice: a copy of the machine's CPU state, the
-// states counted so far and the slice's budget. All of them but the word
+// The CPU at work inside a slice: a copy of the machine's CPU state and the
+// states left of the slice's budget. All of them but the word
 // registers are plain scalars that the compiler keeps in host registers
 // while instructions run; the word registers, indexed by instruction
 // fields, are an array of the slice loop's own. Nothing outside the CPU
@@ -42,10 +42,11 @@ public:
 
     // The slice goes on while states are left of its budget.
     bool budgetLeft() const { return statesLeft > 0; }
-    // The states counted in the slice so far.
-    // The budget is the one resume() saw: only outside code changes it,
-    // between store() and resume().
+    // The states counted in the slice so far. The budget is still the one
+    // resume() saw: only outside code changes it, between store() and
+    // resume().
     std::uint32_t states() const { return static_cast<std::uint32_t>(machine.sliceBudget - statesLeft); }
+    // The instruction's states.
     void count(std::uint32_t states) { statesLeft -= states; }
 
     // Registers: byte register by its 4-bit field, word register by number.

@@ -1,13 +1,12 @@
 // The slice loop: instructions run on a Core, a working copy of the CPU
 // state, each dispatched by its opcode byte through the opcode grid to its
 // handler. The handlers are inline and the loop is flattened into one
-// function, in which PC, the state count, the budget and the condition codes
-// stay in host registers.
+// function, in which PC, the states left of the budget and the condition
+// codes stay in host registers.
 //
-// Dispatch is direct-threaded: after each instruction the handler's block
-// jumps straight to the block of the following instruction (or to the end
-// of the slice), so that each block has a jump of its own for the host's
-// branch predictor to learn, rather than all sharing one.
+// Dispatch is threaded: after each instruction the handler's block jumps
+// straight to the block of the following instruction (or to the end of the
+// slice), through a table of block addresses indexed by the opcode byte.
 #include "cpu/SliceExecution.h"
 
 #include <array>
