@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 // Something that happens at a point of machine time. The queue only points to
 // events; whoever creates an event owns it.
@@ -16,13 +15,15 @@ public:
     // Called instead of rescheduling when repeats() is false.
     virtual void release() = 0;
     // fire(), then what repeats() asks for: the delay() until the event is
-    // due again, or release() and no delay. The run loop calls this one, so
-    // that an event may do all of it in one call.
-    virtual std::optional<std::uint32_t> fireAndRearm() {
+    // due again, or release() and doesNotRepeat. The run loop calls this
+    // one, so that an event may do all of it in one call. (A plain number
+    // rather than an optional: GCC returns that through memory, slowly.)
+    static constexpr std::int64_t doesNotRepeat = -1;
+    virtual std::int64_t fireAndRearm() {
         fire();
         if (repeats()) return delay();
         release();
-        return std::nullopt;
+        return doesNotRepeat;
     }
     // The machine goes away while the event is still queued. Nothing fires;
     // an event that owns itself frees itself, any other stays with its owner.

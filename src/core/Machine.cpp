@@ -97,8 +97,8 @@ void Machine::runSlices(std::uint64_t until) {
     continueUntil = 0;
 }
 
-bool Machine::beginSliceAfterFiring(std::optional<std::uint32_t> delay) {
-    if (delay) eventQueue.insert(*sliceEvent.event, machineTime + *delay);
+bool Machine::beginSliceAfterFiring(std::int64_t delay) {
+    if (delay != Event::doesNotRepeat) eventQueue.insert(*sliceEvent.event, machineTime + delay);
     beginSlice();
     return cpuRunsInSlice;
 }
@@ -129,6 +129,6 @@ void Machine::finishSlice() {
         eventQueue.insert(event, sliceEvent.due);
         return;
     }
-    if (const std::optional<std::uint32_t> delay = event.fireAndRearm())
-        eventQueue.insert(event, machineTime + *delay);
+    if (const std::int64_t delay = event.fireAndRearm(); delay != Event::doesNotRepeat)
+        eventQueue.insert(event, machineTime + delay);
 }

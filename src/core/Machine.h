@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
@@ -71,13 +70,13 @@ public:
             !event.touchesOnlyDevices())
             return false;
         machineTime += sliceStates;
-        const std::optional<std::uint32_t> delay = event.fireAndRearm();
+        const std::int64_t delay = event.fireAndRearm();
         // A timer's tick, re-armed, mostly comes first again: insert() and
         // takeEarliest() would then leave the queue as it is.
-        const std::uint64_t due = machineTime + delay.value_or(0);
-        if (delay && due > machineTime && (eventQueue.empty() || eventQueue.earliestDue() >= due)) {
+        const std::uint64_t due = machineTime + static_cast<std::uint64_t>(delay);
+        if (delay > 0 && (eventQueue.empty() || eventQueue.earliestDue() >= due)) {
             sliceEvent.due = due;
-            sliceBudget = *delay;
+            sliceBudget = static_cast<std::uint32_t>(delay);
             sliceStates = 0;
             return true;
         }
@@ -129,7 +128,7 @@ private:
     // The slice's event has fired between slices: it goes back into the
     // queue after `delay`, if it has one, and the next slice begins; true
     // when the CPU runs in it.
-    bool beginSliceAfterFiring(std::optional<std::uint32_t> delay);
+    bool beginSliceAfterFiring(std::int64_t delay);
 
     // The slice in progress: its event, out of the queue until it fires,
     // whether the CPU runs in it, and whether the CPU was halted before the

@@ -70,10 +70,10 @@ public:
     bool repeats() override { return device.keepsTicking() && !isQueued(); }
     std::uint32_t delay() override { return device.tickPeriod(); }
     void fire() override { device.countStep(); }
-    std::optional<std::uint32_t> fireAndRearm() override {
+    std::int64_t fireAndRearm() override {
         fire();
         if (repeats()) return delay();
-        return std::nullopt;
+        return doesNotRepeat;
     }
     const char* name() const override { return label; }
     void release() override {}
