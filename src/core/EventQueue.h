@@ -19,7 +19,7 @@ public:
     // timer's tick on every count, mostly as the earliest entry: that case
     // is inline.
     void insert(Event& event, std::uint64_t due) {
-        if (latestFirst.empty() || latestFirst.back().due >= due) {
+        if (wouldComeFirst(due)) {
             ++event.queuedEntries;
             latestFirst.push_back(Entry{&event, due});
         } else {
@@ -38,8 +38,9 @@ public:
     // The due time of the earliest entry that points to the event.
     std::optional<std::uint64_t> dueOf(const Event& event) const;
 
-    // Only for a queue that is not empty.
-    std::uint64_t earliestDue() const { return latestFirst.back().due; }
+    // An entry inserted now, due then, would be the earliest: no entry is
+    // due sooner (entries due at the same time go behind it).
+    bool wouldComeFirst(std::uint64_t due) const { return latestFirst.empty() || latestFirst.back().due >= due; }
     bool empty() const { return latestFirst.empty(); }
     std::size_t size() const { return latestFirst.size(); }
     // The entries, earliest first. A range of its own rather than a view of

@@ -74,7 +74,7 @@ public:
         // A timer's tick, re-armed, mostly comes first again: insert() and
         // takeEarliest() would then leave the queue as it is.
         const std::uint64_t due = machineTime + static_cast<std::uint64_t>(delay);
-        if (delay > 0 && (eventQueue.empty() || eventQueue.earliestDue() >= due)) {
+        if (delay > 0 && eventQueue.wouldComeFirst(due)) {
             sliceEvent.due = due;
             sliceBudget = static_cast<std::uint32_t>(delay);
             sliceStates = 0;
