@@ -36,6 +36,11 @@ extern "C" {
 #define DEC_OVERFLOW 1        /* magnitude 1E100 or more */
 #define DEC_DIVIDE_BY_ZERO 2
 #define DEC_INVALID 3         /* argument outside the function's domain */
+/* Statuses of the calculator's own functions, carried the same way. */
+#define DEC_NO_SOLUTION 4     /* no value balances the problem (the TVM sign convention, no rate) */
+#define DEC_SEVERAL_RATES 5   /* the cash flows have more than one rate of return */
+#define DEC_FULL 6            /* no room for another cash flow */
+#define DEC_STOPPED 7         /* a search stopped by ON/C: never shown, the value before stays */
 
 typedef struct {
     uint8_t digit[DEC_DIGITS]; /* one decimal digit a byte, most significant first */

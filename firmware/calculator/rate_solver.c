@@ -105,6 +105,13 @@ uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start)
     return DEC_OK;
 }
 
+static StopRequest stop_request;
+
+void rate_solver_set_stop_request(StopRequest request)
+{
+    stop_request = request;
+}
+
 /* The helpers below that hold decimals of their own are not inlined:
    their locals would otherwise stay on the stack through every evaluation
    of the function. */
@@ -230,7 +237,7 @@ static uint8_t evaluate(RatePoint *p, const decimal *toward, RateFunction f, con
                         uint8_t *evaluations)
 {
     for (;;) {
-        if (*evaluations == SOLVER_EVALUATIONS)
+        if (*evaluations == SOLVER_EVALUATIONS || (stop_request && stop_request()))
             return 0;
         ++*evaluations;
         f(&p->value, &p->rate, context);

@@ -45,6 +45,12 @@ typedef struct {
    is paid: then no rate balances the amounts. */
 uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start);
 
+/* Asked before every evaluation of the function: nonzero stops the search,
+   which then returns DEC_STOPPED. The board support sets it (ON/C waiting
+   in the keyboard's queue); without one, searches are never stopped. */
+typedef uint8_t (*StopRequest)(void);
+void rate_solver_set_stop_request(StopRequest request);
+
 /* Solves f(rate) = 0 from the start. DEC_OK and the rate, or DEC_INVALID
    (and *rate untouched) when no root was found. `rate` may be the start's
    own rate. */
