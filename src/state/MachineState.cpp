@@ -104,7 +104,7 @@ Event& eventFor(Machine& machine, const SavedEvent& saved) {
 }  // namespace
 
 std::size_t registerFileSize() {
-    const auto stored = std::ranges::count_if(registerTable, [](const RegisterRow& row) { return row.bits || row.byte; });
+    const auto stored = std::count_if(registerTable.begin(), registerTable.end(), [](const RegisterRow& row) { return row.bits || row.byte; });
     return static_cast<std::size_t>(stored) + flagRegisters.size() + 2;  // + the Timer G counter and TLC
 }
 

@@ -119,8 +119,10 @@ std::variant<MachineState, std::string> readBody(ByteReader& in) {
     }
     state.watchdogScheduled = flag();
     copy(state.switchStates, boardSwitchCount);
-    std::ranges::copy(in.getBytes(portPinCount), state.savedDirections.begin());
-    std::ranges::copy(in.getBytes(irqPinCount), state.edgeSelects.begin());
+    const std::span<const std::uint8_t> directions = in.getBytes(portPinCount);
+    std::copy(directions.begin(), directions.end(), state.savedDirections.begin());
+    const std::span<const std::uint8_t> edges = in.getBytes(irqPinCount);
+    std::copy(edges.begin(), edges.end(), state.edgeSelects.begin());
     state.callbackPeriod = in.get32();
     const std::uint32_t eventCount = in.get32();
     if (eventCount > longestQueue) return "it is corrupt (more queued events than a machine holds)";
@@ -133,8 +135,8 @@ std::variant<MachineState, std::string> readBody(ByteReader& in) {
 
     if (in.remaining() != 0) return "it is corrupt (bytes after the last event)";
     const auto neitherZeroNorOne = [](std::uint8_t value) { return value > 1; };
-    if (!flagsValid || std::ranges::any_of(state.switchStates, neitherZeroNorOne) ||
-        std::ranges::any_of(state.savedDirections, neitherZeroNorOne))
+    if (!flagsValid || std::any_of(state.switchStates.begin(), state.switchStates.end(), neitherZeroNorOne) ||
+        std::any_of(state.savedDirections.begin(), state.savedDirections.end(), neitherZeroNorOne))
         return "it is corrupt (a flag or a switch is neither 0 nor 1)";
     if (state.powerMode >= powerModeCount) return "it is corrupt (no such power mode)";
     if (state.machineTime > latestMachineTime) return "it is corrupt (its machine time is beyond any run)";
