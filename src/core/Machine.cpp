@@ -40,7 +40,7 @@ void Machine::run() {
     std::uint64_t mark = machineTime;
     running = true;
     while (running) {
-        runSlices(mark + 1);
+        runUntil(mark + 1);
         if (machineTime > mark) {
             mark = machineTime + 160'000;
             clock.sleepMilliseconds(20);
@@ -49,6 +49,11 @@ void Machine::run() {
         // machine time can keep the EventCallback from ever coming first.
         if (isIdle()) eventCallback->callHostIfOverdue();
     }
+}
+
+void Machine::runUntil(std::uint64_t until) {
+    do runSlices(until);
+    while (running && machineTime < until && !isIdle());
 }
 
 void Machine::stop() { running = false; }

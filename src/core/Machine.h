@@ -54,6 +54,13 @@ public:
     void cancel(Event& event);
     void endSlice() { sliceBudget = 0; }
     void runSlice();
+    // Runs the machine until machine time reaches `until`, the CPU halts or
+    // `running` is cleared (stop()), whichever comes first: the host drives
+    // time with it, the desktop's run() between its sleeps and a page from
+    // its frames (setting `running` itself). At least one slice, so that a
+    // halted CPU's events still fire: one a call, since machine time stands
+    // still while the CPU is halted.
+    void runUntil(std::uint64_t until);
     // Slices, at least one, one after the other without leaving the CPU
     // while each ends at an event that touches only devices (a timer's
     // tick), no interrupt request waits and machine time stays below
