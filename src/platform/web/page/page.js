@@ -21,8 +21,10 @@ let frameRequest = 0;
 let lastFrameTime = 0;
 let refreshTimer = 0;
 
+// A line above the calculator until clicked.
 function showNotice(text) {
   notice.textContent = text;
+  notice.title = text;
   notice.hidden = false;
 }
 notice.addEventListener('click', () => { notice.hidden = true; });

@@ -13,9 +13,11 @@ function launchChromium() {
 }
 
 // A page of its own (storage, service worker) at scale 1: the faceplate's
-// pixels are the canvas's. Errors the page throws are collected in `errors`.
-async function openCalculator(browser, url, options = {}) {
-  const context = await browser.newContext({ viewport: { width: 500, height: 700 }, deviceScaleFactor: 1, ...options });
+// pixels are the canvas's. `storedState` is what the browser keeps before
+// the page starts. Errors the page throws are collected in `errors`.
+async function openCalculator(browser, url, { hasTouch = false, storedState = null } = {}) {
+  const context = await browser.newContext({ viewport: { width: 500, height: 700 }, deviceScaleFactor: 1, hasTouch });
+  if (storedState !== null) await context.addInitScript((text) => localStorage.setItem('abacor.state', text), storedState);
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
