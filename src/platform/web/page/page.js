@@ -8,8 +8,11 @@ import { readStoredState, setStoredStateAside, storeState } from './stored-state
 // The faceplate, in canvas pixels at scale 1.
 const faceWidth = 312;
 const faceHeight = 560;
-// The panel's refresh timer (FrontPanel::refreshPeriodMilliseconds).
+// The panel's refresh timer (FrontPanel::refreshPeriodMilliseconds). It
+// types a pasted number a key every few ticks (FrontPanel::ticksPerPastedKey,
+// 3), so it runs on for a few ticks after the calculator has gone to wait.
 const refreshMilliseconds = 55;
+const quietTicksBeforeStopping = 5;
 const largestStateFile = 64 << 20;
 
 const canvas = document.getElementById('calculator');
@@ -20,6 +23,7 @@ let calculator = null;
 let frameRequest = 0;
 let lastFrameTime = 0;
 let refreshTimer = 0;
+let quietTicks = 0;
 
 // A line above the calculator until clicked.
 function showNotice(text) {
@@ -81,6 +85,7 @@ function frame(now) {
 // input, while the page is hidden, and while the information box is open.
 function wake() {
   if (frameRequest || document.hidden || information.open) return;
+  startRefreshTimer();
   lastFrameTime = performance.now();
   frameRequest = requestAnimationFrame(frame);
 }
@@ -91,11 +96,17 @@ function sleep() {
 }
 
 function startRefreshTimer() {
+  quietTicks = 0;
   if (refreshTimer) return;
   refreshTimer = setInterval(() => {
     calculator.tick();
     paint();
-    if (!calculator.waitsForInput) wake();
+    if (!calculator.waitsForInput) {
+      quietTicks = 0;
+      wake();
+    } else if (++quietTicks === quietTicksBeforeStopping) {
+      stopRefreshTimer();
+    }
   }, refreshMilliseconds);
 }
 
@@ -232,13 +243,11 @@ async function start() {
       stopRefreshTimer();
       keepState();
     } else {
-      startRefreshTimer();
       wake();
     }
   });
   window.addEventListener('pagehide', keepState);
 
-  if (!document.hidden) startRefreshTimer();
   wake();
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
 }
