@@ -23,11 +23,6 @@ else
 fi
 cmake --build "$native" -j2 --target abacor_resource_sources
 
-# Debian's emscripten runs its JavaScript tools on node with the modules
-# Debian installs (acorn among them).
-NODE_PATH=$(dirname "$(dpkg -L node-acorn | grep -m1 '/node_modules/acorn$\|/nodejs/acorn$')")
-export NODE_PATH
-
 launcher=()
 if command -v ccache > /dev/null; then launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DABACOR_GENERATED_DIR="$(realpath "$native")/generated" \

@@ -18,6 +18,16 @@ target_link_options(abacor PRIVATE
 target_link_options(abacor-run PRIVATE
   -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
 
+# Debian's emscripten runs its JavaScript tools, when it links, on node with
+# the modules Debian installs (acorn among them), found through NODE_PATH.
+find_path(ABACOR_NODE_MODULES acorn PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+  DOC "The folder of Debian's JavaScript modules (dpkg -L node-acorn shows it)")
+if(NOT ABACOR_NODE_MODULES)
+  message(FATAL_ERROR "No acorn among Debian's JavaScript modules: install node-acorn, or set ABACOR_NODE_MODULES")
+endif()
+set_target_properties(abacor abacor-run PROPERTIES
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${ABACOR_NODE_MODULES}")
+
 # The page's own files, then the icons the native build drew.
 set(page_files index.html page.js calculator.js pointer.js stored-state.js page.css manifest.webmanifest)
 set(site_files)

@@ -64,6 +64,8 @@ function watchPixelRatio() {
 
 // ---- time
 
+// window.abacorFirstFrame, like window.abacor, is for the tests and
+// tools/measure-web.sh.
 function paint() {
   if (calculator.paintOnto(canvas) && !window.abacorFirstFrame) window.abacorFirstFrame = performance.now();
 }
@@ -73,7 +75,6 @@ function frame(now) {
   const waits = calculator.advance(now - lastFrameTime);
   lastFrameTime = now;
   paint();
-  if (calculator.stopped) closeCalculator();
   if (waits) {
     keepState();
   } else {
@@ -168,6 +169,8 @@ const namedKeys = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
 
 function onKeyDown(event) {
   if (information.open || event.ctrlKey || event.metaKey || event.altKey) return;
+  // A focused button keeps the keys that press it.
+  if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
   const code = namedKeys[event.key] ?? (event.key.length === 1 ? event.key.charCodeAt(0) : null);
   if (code === null || code > 255) return;
   event.preventDefault();
@@ -223,8 +226,12 @@ async function start() {
   const pasteButton = document.getElementById('paste');
   if (navigator.clipboard && navigator.clipboard.readText) {
     pasteButton.addEventListener('click', async () => {
-      calculator.paste(await navigator.clipboard.readText());
-      afterInput();
+      try {
+        calculator.paste(await navigator.clipboard.readText());
+        afterInput();
+      } catch (error) {
+        showNotice(`The clipboard cannot be read: ${error.message}`);
+      }
     });
   } else {
     pasteButton.hidden = true;
