@@ -30,9 +30,9 @@
 enum KeyboardState { WAITING_FOR_PRESS, WAITING_FOR_RELEASE, SETTLING };
 
 /* Keys waiting to be taken: written by the interrupt handlers at `tail`,
-   taken by the main program at `head`. Both count on freely, modulo 256;
-   their difference is the number of keys waiting. Room for a line of
-   typing while a long key works; a power of two, which 256 is a multiple of. */
+   taken by the main program at `head`. Both count on freely, modulo 256,
+   which QUEUE_SIZE divides; their difference is the number of keys
+   waiting. Room for a line of typing while a long key works. */
 #define QUEUE_SIZE 32
 static volatile uint8_t queue[QUEUE_SIZE];
 static volatile uint8_t queue_head;
