@@ -5,8 +5,8 @@
    entered, rather than of the values themselves: the values of everyday
    data agree in their leading digits (12,345.67, 12,345.68, ...), and the
    sum of their squares would keep only those, losing the spread. The
-   deviations keep every digit of it; while the reference is among the
-   data, rounding costs Sx no more than about n units of its 12th digit. */
+   deviations keep every digit of it: while the reference is among the
+   data, the subtraction that gives Sx cancels at most log10 n digits. */
 #ifndef CALCULATOR_STATISTICS_H
 #define CALCULATOR_STATISTICS_H
 
