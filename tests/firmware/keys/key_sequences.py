@@ -113,8 +113,8 @@ def mean(values):
         return sum(D(v) for v in values) / len(values)
 
 
-def entered(values, key="Σ+"):
-    return " ".join(f"{v} {key}" for v in values)
+def entered(values):
+    return " ".join(f"{v} Σ+" for v in values)
 
 
 # Data whose spread is tiny against the values.
