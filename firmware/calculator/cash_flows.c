@@ -16,7 +16,7 @@ uint8_t cash_flows_add(CashFlows *flows, const decimal *amount)
     if (dec_status(amount) != DEC_OK)
         return dec_status(amount);
     if (flows->count == CASH_FLOWS_MAX)
-        return DEC_INVALID;
+        return DEC_FULL;
     flows->amount[flows->count] = *amount;
     flows->repeat[flows->count] = 1;
     ++flows->count;
@@ -240,7 +240,7 @@ uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows)
     /* One sign change makes the rate unique; with more, the flows may
        have several rates of return. */
     if (status == DEC_OK && sign_changes(flows) > 1 && !balance_keeps_its_sign(flows, &start.rate))
-        status = DEC_INVALID;
+        status = DEC_SEVERAL_RATES;
     if (status == DEC_OK)
         *rate = start.rate;
     return status;

@@ -23,7 +23,7 @@ typedef struct {
 /* CLR CF, and power-on: no flows. */
 void cash_flows_clear(CashFlows *flows);
 
-/* CFj: the next flow, coming once. DEC_INVALID (and nothing changed) when
+/* CFj: the next flow, coming once. DEC_FULL (and nothing changed) when
    all CASH_FLOWS_MAX are taken, or the amount's own error. */
 uint8_t cash_flows_add(CashFlows *flows, const decimal *amount);
 
@@ -37,8 +37,8 @@ void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate
 
 /* The periodic internal rate of return: the rate at which the net present
    value is zero, found iteratively. DEC_OK and the rate, or
-   DEC_INVALID when the flows have no such rate, or when it cannot be shown
-   to be the only one. */
+   DEC_NO_SOLUTION when the flows have no such rate, DEC_SEVERAL_RATES
+   when it cannot be shown to be the only one, or DEC_STOPPED. */
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows);
 
 #endif

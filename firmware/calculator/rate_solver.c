@@ -70,7 +70,7 @@ uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start)
     decimal received_time, difference, log_rate, magnitude, one;
 
     if (dec_is_zero(&e->received) || dec_is_zero(&e->paid))
-        return DEC_INVALID;
+        return DEC_NO_SOLUTION;
     dec_div(&received_time, &e->received_moment, &e->received);
     dec_div(&difference, &e->paid_moment, &e->paid);
     dec_sub(&difference, &received_time, &difference);
@@ -232,17 +232,20 @@ static uint8_t limit_unbracketed_step(decimal *rate, const decimal *last)
 }
 
 /* Evaluates f at p, moving p halfway towards `toward` while f is not
-   defined there; counts every evaluation. 0 when the budget runs out. */
+   defined there; counts every evaluation. DEC_OK, DEC_NO_SOLUTION when the
+   budget runs out, DEC_STOPPED when the stop request says so. */
 static uint8_t evaluate(RatePoint *p, const decimal *toward, RateFunction f, const void *context,
                         uint8_t *evaluations)
 {
     for (;;) {
-        if (*evaluations == SOLVER_EVALUATIONS || (stop_request && stop_request()))
-            return 0;
+        if (*evaluations == SOLVER_EVALUATIONS)
+            return DEC_NO_SOLUTION;
+        if (stop_request && stop_request())
+            return DEC_STOPPED;
         ++*evaluations;
         f(&p->value, &p->rate, context);
         if (dec_status(&p->value) == DEC_OK)
-            return 1;
+            return DEC_OK;
         midpoint(&p->rate, &p->rate, toward);
     }
 }
@@ -292,18 +295,20 @@ uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const 
     RatePoint *a = &points[0], *b = &points[1], *newest;
     EarlierSlope earlier;
     decimal step, other;
-    uint8_t evaluations = 0, bracketed = 0, runaway = 0, bisected;
+    uint8_t evaluations = 0, bracketed = 0, runaway = 0, bisected, status;
 
     a->rate = start->rate;
     dec_zero(&other);
-    if (!evaluate(a, &other, f, context, &evaluations))
-        return DEC_INVALID;
+    status = evaluate(a, &other, f, context, &evaluations);
+    if (status != DEC_OK)
+        return status;
     *b = *a;
     earlier.known = 0;
     if (!dec_is_zero(&a->value)) {
         second_point(&b->rate, a, &start->slope);
-        if (!evaluate(b, &a->rate, f, context, &evaluations))
-            return DEC_INVALID;
+        status = evaluate(b, &a->rate, f, context, &evaluations);
+        if (status != DEC_OK)
+            return status;
     }
 
     for (;;) {
@@ -333,10 +338,10 @@ uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const 
             }
         } else {
             if (dec_status(&step) != DEC_OK)
-                return DEC_INVALID;
+                return DEC_NO_SOLUTION;
             runaway = limit_unbracketed_step(&step, &b->rate) ? runaway + 1 : 0;
             if (runaway == RUNAWAY_STEPS)
-                return DEC_INVALID;
+                return DEC_NO_SOLUTION;
         }
         dec_sub(&other, &b->rate, &a->rate);
         a->rate = step;
@@ -347,8 +352,9 @@ uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const 
             return DEC_OK;
         }
 
-        if (!evaluate(a, &b->rate, f, context, &evaluations))
-            return DEC_INVALID;
+        status = evaluate(a, &b->rate, f, context, &evaluations);
+        if (status != DEC_OK)
+            return status;
         if (negligible(&step, &a->rate, NOISE_DIGITS) && !smaller_magnitude(&a->value, &b->value) &&
             at_noise_level(b, &earlier)) {
             *rate = b->rate;

@@ -41,7 +41,7 @@ typedef struct {
     decimal rate, slope;
 } RateStart;
 
-/* DEC_OK and the start, or DEC_INVALID when nothing is received or nothing
+/* DEC_OK and the start, or DEC_NO_SOLUTION when nothing is received or nothing
    is paid: then no rate balances the amounts. */
 uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start);
 
@@ -51,8 +51,8 @@ uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start);
 typedef uint8_t (*StopRequest)(void);
 void rate_solver_set_stop_request(StopRequest request);
 
-/* Solves f(rate) = 0 from the start. DEC_OK and the rate, or DEC_INVALID
-   (and *rate untouched) when no root was found. `rate` may be the start's
+/* Solves f(rate) = 0 from the start. DEC_OK and the rate, DEC_NO_SOLUTION
+   (and *rate untouched) when no root was found, or DEC_STOPPED. `rate` may be the start's
    own rate. */
 uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const void *context);
 

@@ -147,6 +147,8 @@ static void solve_periods(decimal *result, const TvmRegisters *t, const decimal 
         dec_sub(&scale, &scale, &t->value[TVM_FV]);
         dec_div(&ratio, &ratio, &scale);
         dec_ln1p(&ratio, &ratio);
+        if (dec_status(&ratio) == DEC_INVALID)
+            dec_make_error(&ratio, DEC_NO_SOLUTION);
         dec_ln1p(&scale, rate);
         dec_div(result, &ratio, &scale);
     }

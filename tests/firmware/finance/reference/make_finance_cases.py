@@ -320,13 +320,25 @@ def irr_lines():
 ANNUNCIATORS = "SHIFT BEGIN M STO RCL INPUT BUSY ERROR SCI N I/YR PV PMT FV P/YR CF NPV IRR STAT".split()
 CALCULATOR = decimal.Context(prec=12, rounding=decimal.ROUND_HALF_UP)
 
+# The text of each kind of error the financial keys show.
+INVALID = "Error 3"        # an argument out of range: P/YR 0, Nj 100
+NO_SOLUTION = "Error 4"    # no value balances the registers or the flows
+SEVERAL_RATES = "Error 5"  # the flows have more than one rate of return
+FULL = "Error 6"           # no room for another cash flow
+
+
+def failing(result, error):
+    """The error that a key shows where the reference finds no result."""
+    assert result == "error", f"the reference finds {result}"
+    return error
+
 
 def shown(value, *lit):
     """The display of a value in FIX 2 (the calculator's 12-digit number
-    rounded to 2 decimals, commas between groups of three), or of an error,
-    with the annunciators in the display's order."""
-    if value == "error":
-        text, lit = "Error", lit + ("ERROR",)
+    rounded to 2 decimals, commas between groups of three), or of an error
+    (its text), with the annunciators in the display's order."""
+    if isinstance(value, str):
+        text, lit = value, lit + ("ERROR",)
     else:
         rounded = CALCULATOR.plus(value).quantize(Decimal("0.01"), rounding=decimal.ROUND_HALF_UP)
         assert len(rounded.as_tuple().digits) <= 12, "needs more than the fixed form"
@@ -358,13 +370,18 @@ MORTGAGE_KEYS = "360 N 6.5 I/YR 200000 PV 0 FV"
 
 def key_sequences():
     payment = solved("PMT", False, 12, n=360, rate="6.5", pv=200000, fv=0)
-    yield "# A TVM key stores the number typed or computed and shows it with its annunciator", None
+    yield "# A TVM key stores the number just typed or worked out and shows it with its annunciator", None
     yield "5 PV", shown(D(5), "PV")
     yield "2 * 3 = N", shown(D(6), "N")
     yield "5 PV SHIFT", shown(D(5), "SHIFT", "PV")
     yield "5 PV +", shown(D(5))
     yield "5 PV 3", "3."
-    yield "# Right after another TVM key, or pressed again, it solves", None
+    yield "100 √x N", shown(D(10), "N")
+    yield "50 % PV", shown(D("0.5"), "PV")
+    yield "200000 = ± PV", shown(D(-200000), "PV")
+    yield "6.5 INPUT 360 x↔y I/YR", shown(D("6.5"), "I/YR")
+    yield "360 STO 1 RCL 1 N 6.5 I/YR 200000 PV 0 FV PMT", shown(payment, "PMT")
+    yield "# After any other key it solves: a TVM key, a mode key, ON/C, a clear key, an operation", None
     yield MORTGAGE_KEYS + " PMT", shown(payment, "PMT")
     yield MORTGAGE_KEYS + " PMT PMT", shown(payment, "PMT")
     yield MORTGAGE_KEYS + " PMT 100000 PV PMT", shown(
@@ -377,12 +394,32 @@ def key_sequences():
         solved("N", False, 12, rate="6.5", pv=200000, pmt="-1264.14", fv=0), "N")
     yield "60 N 6.5 I/YR 200000 PV 1264.14 ± PMT FV", shown(
         solved("FV", False, 12, n=60, rate="6.5", pv=200000, pmt="-1264.14"), "FV")
+    yield MORTGAGE_KEYS + " PMT RCL N PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " 12 SHIFT I/YR PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " SHIFT PV PMT", shown(
+        solved("PMT", True, 12, n=360, rate="6.5", pv=200000, fv=0), "BEGIN", "PMT")
+    yield MORTGAGE_KEYS + " DISP 2 PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " ON/C PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " 1 M+ PMT", shown(payment, "M", "PMT")
+    yield MORTGAGE_KEYS + " 1000 + PMT =", shown(CALCULATOR.add(1000, CALCULATOR.plus(payment)))
+    yield "5 PV SHIFT PMT PV", shown(D(0), "PV")
+    yield "# RCL and a TVM key, or SHIFT I/YR for P/YR, shows it and changes nothing; STO stores", None
+    yield MORTGAGE_KEYS + " PMT RCL N", shown(D(360), "N")
+    yield "RCL SHIFT", shown(D(0), "SHIFT", "RCL")
+    yield "RCL SHIFT I/YR", shown(D(12), "P/YR")
+    yield "4 SHIFT I/YR 7 RCL SHIFT I/YR", shown(D(4), "P/YR")
+    yield "5 PV 7 RCL PV", shown(D(5), "PV")
+    yield "5 PV 7 RCL PV + 1 =", shown(D(6))
+    yield "5 PV RCL PV PV", shown(D(0), "PV")
+    yield "360 STO N RCL N", shown(D(360), "N")
+    yield "6 STO SHIFT I/YR RCL SHIFT I/YR", shown(D(6), "P/YR")
+    yield "0 STO SHIFT I/YR", shown(INVALID)
     yield "# The results are ordinary 12-digit values", None
     yield MORTGAGE_KEYS + " PMT + 1264 × 1000000 =", shown(
         CALCULATOR.multiply(CALCULATOR.add(CALCULATOR.plus(payment), 1264), 1000000))
     yield "# P/YR, ×P/YR, EFF%, BEG/END, CLR TVM", None
     yield "4 SHIFT I/YR", shown(D(4), "P/YR")
-    yield "0 SHIFT I/YR", shown("error")
+    yield "0 SHIFT I/YR", shown(INVALID)
     yield "30 SHIFT N", shown(D(360), "N")
     yield "12 SHIFT FV", shown(effective_rate(D(12), D(12)))
     yield "4 SHIFT I/YR 8.5 SHIFT FV", shown(effective_rate(D(4), D("8.5")))
@@ -394,31 +431,35 @@ def key_sequences():
         solved("I/YR", True, 12, n=36, pv=25000, pmt=-450, fv=-12000), "BEGIN", "I/YR")
     yield "SHIFT PV 120 N 4.25 I/YR 0 PV 200 ± PMT FV", shown(
         solved("FV", True, 12, n=120, rate="4.25", pv=0, pmt=-200), "BEGIN", "FV")
+    yield "5 PV SHIFT PMT", "CLEAr"
     yield "1000 PV 10 N 5 I/YR SHIFT PMT 1 N FV", shown(D(0), "FV")
     yield "SHIFT PV 4 SHIFT I/YR SHIFT PMT 10 SHIFT N", shown(D(40), "BEGIN", "N")
     yield "SHIFT PV 4 SHIFT I/YR 1000 PV SHIFT INPUT 10 N FV", shown(D(0), "BEGIN", "FV")
-    yield "# No solution: an error, found without hanging", None
-    yield "12 I/YR 100000 PV 500 ± PMT 0 FV N", shown("error")
-    yield "10 N 1000 PV 100 PMT 0 FV I/YR", shown("error")
+    yield "# No solution: an error of its own, found without hanging", None
+    yield "12 I/YR 100000 PV 500 ± PMT 0 FV N", shown(
+        failing(solved("N", False, 12, rate=12, pv=100000, pmt=-500, fv=0), NO_SOLUTION))
+    yield "10 N 1000 PV 100 PMT 0 FV I/YR", shown(
+        failing(solved("I/YR", False, 12, n=10, pv=1000, pmt=100, fv=0), NO_SOLUTION))
     yield "10 N 1000 PV 10 ± PMT 1000 FV I/YR", shown(
-        solved("I/YR", False, 12, n=10, pv=1000, pmt=-10, fv=1000))
+        failing(solved("I/YR", False, 12, n=10, pv=1000, pmt=-10, fv=1000), NO_SOLUTION))
     yield "# Cash flows: CFj, Nj, NPV at I/YR / P/YR, IRR per year into I/YR, CLR CF", None
     yield "5 CFj", shown(D(5), "CF")
     yield "5 CFj 3 Nj", shown(D(3), "CF")
-    yield "5 CFj 100 Nj", shown("error")
-    yield "5 CFj 0 Nj", shown("error")
-    yield "3 Nj", shown("error")
+    yield "5 CFj 100 Nj", shown(INVALID)
+    yield "5 CFj 0 Nj", shown(INVALID)
+    yield "3 Nj", shown(INVALID)
     yield " ".join(["1 CFj"] * 31), shown(D(1), "CF")
-    yield " ".join(["1 CFj"] * 32), shown("error")
+    yield " ".join(["1 CFj"] * 32), shown(FULL)
     yield PROJECT_KEYS + " 1 SHIFT I/YR 10 I/YR NPV", shown(
         net_present_value(expanded(parse_flows(PROJECT_FLOWS.split())), D("0.1")), "NPV")
     yield PROJECT_KEYS + " 1 SHIFT I/YR SHIFT NPV", shown(irr_of(1, PROJECT_FLOWS), "IRR")
     yield PROJECT_KEYS + " 1 SHIFT I/YR SHIFT NPV NPV", shown(D(0), "NPV")
     yield "25000 ± CFj 0 CFj 3 Nj 900 CFj 24 Nj 1200 CFj 36 Nj 5000 CFj SHIFT NPV", shown(
         irr_of(12, "-25000 0*3 900*24 1200*36 5000"), "IRR")
+    yield "5 CFj SHIFT CFj", "CLEAr"
     yield "5 CFj SHIFT CFj NPV", shown(D(0), "NPV")
-    yield "100 CFj 200 CFj SHIFT NPV", shown("error")
-    yield "100 ± CFj 230 CFj 132 ± CFj SHIFT NPV", shown("error")
+    yield "100 CFj 200 CFj SHIFT NPV", shown(failing(irr_of(1, "100 200"), NO_SOLUTION))
+    yield "100 ± CFj 230 CFj 132 ± CFj SHIFT NPV", shown(failing(irr_of(12, "-100 230 -132"), SEVERAL_RATES))
 
 
 def main():
