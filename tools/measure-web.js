@@ -4,7 +4,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const support = path.join(__dirname, '../tests/web/browser/support');
-const { launchChromium, openCalculator, settle, typeKeys, clickKey } = require(path.join(support, 'browser'));
+const { launchChromium, openCalculator, settle, typeKeys } = require(path.join(support, 'browser'));
+const { runnerKeysBeforeSolve, runnerKeysOfSolve, solveKey, typeKeysBeforeSolve } = require(path.join(support, 'irr'));
 const { serveSite } = require(path.join(support, 'site-server'));
 const { runNative } = require(path.join(support, 'runner'));
 const paths = require(path.join(support, 'paths'));
@@ -49,19 +50,6 @@ function browserCpuSeconds() {
 
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
-const irrKeys = async (page) => {
-  await typeKeys(page, [...'10000']);
-  await clickKey(page, 16);  // ±
-  await typeKeys(page, [...'c2000c5J3000c4000c2J1']);
-  await clickKey(page, 15);  // SHIFT
-  await typeKeys(page, ['i']);
-  await clickKey(page, 15);
-};
-const held = '480000';
-const irrScript = ['--wait', '100000', '--type', '10000', '--hold', `16:${held}`, '--wait', held,
-  '--type', 'c2000c5J3000c4000c2J1', '--hold', `15:${held}`, '--wait', held, '--type', 'i', '--hold', `15:${held}`,
-  '--wait', held];
-
 async function main() {
   const site = await serveSite(path.resolve(paths.site()));
   const browser = await launchChromium();
@@ -90,17 +78,16 @@ async function main() {
     console.log(`CPU while the calculator waits: the tab ${percent(after.tab - before.tab)}, ` +
       `the whole browser ${percent(after.all - before.all)}`);
 
-    await page.keyboard.press('Escape');
-    await settle(page);
-    await irrKeys(page);
+    await typeKeysBeforeSolve(page);
     const start = await page.evaluate(() => [window.abacor.machineTime, performance.now()]);
-    await page.keyboard.press('u');
+    await page.keyboard.press(solveKey);
     await settle(page);
     const end = await page.evaluate(() => [window.abacor.machineTime, performance.now()]);
     const onPage = end[0] - start[0];
     const machineTime = (output) => Number(/machineTime (\d+)/.exec(output)[1]);
-    const byRunner = machineTime(runNative([...irrScript, '--type', 'u', '--wait', '8000000', '--regs'])) -
-      machineTime(runNative([...irrScript, '--regs']));
+    const fromReset = ['--wait', '100000'];
+    const byRunner = machineTime(runNative([...fromReset, ...runnerKeysOfSolve, '--regs'])) -
+      machineTime(runNative([...fromReset, ...runnerKeysBeforeSolve, '--regs']));
     console.log(`IRR solve: ${onPage} states on the page in ${(end[1] - start[1]).toFixed(0)} ms ` +
       `(${(onPage / 8000).toFixed(0)} ms of machine time); ${byRunner} states in abacor-run`);
   } finally {

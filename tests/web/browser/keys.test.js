@@ -2,10 +2,10 @@
 // for the same keys, to the pixel; and the clipboard.
 const { after, before, describe, test } = require('node:test');
 const assert = require('node:assert/strict');
-const { launchChromium, openCalculator, settle, typeKeys, pageOf, clickKey, canvasPixels, pngPixels } = require('./support/browser');
+const { launchChromium, openCalculator, settle, typeKeys, pageOf, clickKey, canvasPixels } = require('./support/browser');
+const { assertDisplayAsRunner } = require('./support/display');
 const { faceplate } = require('./support/faceplate');
 const { serveSite } = require('./support/site-server');
-const { screenshot } = require('./support/runner');
 const paths = require('./support/paths');
 
 let site;
@@ -18,13 +18,6 @@ after(async () => {
   await browser.close();
   await site.close();
 });
-
-async function assertDisplayAsRunner(page, runnerArgs) {
-  const expected = await pngPixels(page, screenshot(['--wait', '100000', ...runnerArgs]), faceplate.display);
-  const shown = await canvasPixels(page, faceplate.display);
-  assert.ok(shown.length === expected.length && shown.every((value, i) => value === expected[i]),
-    `the display differs from abacor-run ${runnerArgs.join(' ')}`);
-}
 
 describe('keys', () => {
   test('typed keys', async () => {

@@ -6,11 +6,11 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { launchChromium, openCalculator, waitForCalculator, settle, typeKeys, clickKey, canvasPixels, pngPixels } =
-  require('./support/browser');
-const { faceplate } = require('./support/faceplate');
+const { launchChromium, openCalculator, waitForCalculator, settle, typeKeys } = require('./support/browser');
+const { displayPixels, assertSamePixels, assertDisplayAsRunner } = require('./support/display');
+const { runnerKeysOfSolve, solveKey, typeKeysBeforeSolve } = require('./support/irr');
 const { serveSite } = require('./support/site-server');
-const { runNative, screenshot } = require('./support/runner');
+const { runNative } = require('./support/runner');
 const paths = require('./support/paths');
 
 let site;
@@ -27,20 +27,15 @@ after(async () => {
   fs.rmSync(folder, { recursive: true, force: true });
 });
 
-const display = (page) => canvasPixels(page, faceplate.display);
-async function runnerDisplay(page, args) {
-  return pngPixels(page, screenshot(['--wait', '100000', ...args]), faceplate.display);
-}
-
 describe('state', () => {
   test('the calculator is kept across a reload', async () => {
     const page = await openCalculator(browser, site.url);
     await typeKeys(page, [...'12.5*4=']);
-    const before = await display(page);
+    const before = await displayPixels(page);
     const machineTime = await page.evaluate(() => window.abacor.machineTime);
     await page.reload();
     await waitForCalculator(page);
-    assert.deepEqual(await display(page), before);
+    assertSamePixels(await displayPixels(page), before, 'the display changed across the reload');
     assert.ok(await page.evaluate(() => window.abacor.machineTime) >= machineTime);
     assert.equal(await page.locator('#notice').isVisible(), false);
     assert.deepEqual(page.errors, []);
@@ -60,7 +55,7 @@ describe('state', () => {
       const notice = page.locator('#notice');
       assert.ok(await notice.isVisible());
       assert.match(await notice.textContent(), new RegExp(`cannot be used \\(${reason}\\): it starts from reset\\.$`));
-      assert.deepEqual(await display(page), await runnerDisplay(page, []));
+      await assertDisplayAsRunner(page, []);
       assert.equal(await page.evaluate(() => localStorage.getItem('abacor.state.unusable')), damaged);
       assert.deepEqual(page.errors, []);
     });
@@ -79,7 +74,7 @@ describe('state', () => {
     runNative(['--wait', '100000', '--type', '6*7=', '--save-state', fromDesktop]);
     await page.setInputFiles('#state-file', fromDesktop);
     await page.waitForFunction(() => window.abacor.copy() === '42.00');
-    assert.deepEqual(await display(page), await runnerDisplay(page, ['--type', '6*7=']));
+    await assertDisplayAsRunner(page, ['--type', '6*7=']);
 
     await page.setInputFiles('#state-file', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('notes') });
     await page.locator('#notice', { hasText: 'notes.txt cannot be used: it is not an Abacor state file.' }).waitFor();
@@ -117,17 +112,9 @@ describe('state', () => {
     await page.waitForTimeout(500);
     assert.equal(await frames(), asked);
 
-    // Cash flows -10,000, 2,000 × 5, 3,000, 4,000 × 2, then IRR (SHIFT NPV),
-    // which computes for about half a second.
-    await page.keyboard.press('Escape');
-    await settle(page);
-    await typeKeys(page, [...'10000']);
-    await clickKey(page, 16);  // ±
-    await typeKeys(page, [...'c2000c5J3000c4000c2J1']);
-    await clickKey(page, 15);  // SHIFT
-    await typeKeys(page, ['i']);
-    await clickKey(page, 15);
-    await page.keyboard.press('u');
+    // A solve that computes for about half a second.
+    await typeKeysBeforeSolve(page);
+    await page.keyboard.press(solveKey);
     const setHidden = (hidden) => page.evaluate((value) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
       document.dispatchEvent(new Event('visibilitychange'));
@@ -140,8 +127,6 @@ describe('state', () => {
     await setHidden(false);
     await settle(page);
     assert.ok(await machineTime() > hiddenAt);
-    assert.deepEqual(await display(page), await runnerDisplay(page, ['--type', '10000', '--hold', '16:480000', '--wait', '480000',
-      '--type', 'c2000c5J3000c4000c2J1', '--hold', '15:480000', '--wait', '480000', '--type', 'i',
-      '--hold', '15:480000', '--wait', '480000', '--type', 'u', '--wait', '8000000']));
+    await assertDisplayAsRunner(page, runnerKeysOfSolve);
   });
 });
