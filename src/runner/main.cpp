@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.saveStatePath && !saveState(*machine, *rom, *options.saveStatePath, error)) {
-        std::cerr << "abacor-run: cannot save the state: " << error << "\n";
+        std::cerr << "abacor-run: " << error << "\n";
         return 1;
     }
     return 0;
