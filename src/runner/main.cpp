@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         std::cerr << "abacor-run: " << error << "\n";
         return 1;
     }
+    if (options.romPath)
+        if (const auto warning = romImageWarning(*rom, *options.romPath)) std::cerr << "abacor-run: warning: " << *warning << "\n";
 
     auto machine = std::make_unique<Machine>();
     machine->loadRom(rom->data(), static_cast<std::uint32_t>(rom->size()));  // size checked on loading
