@@ -14,7 +14,8 @@ std::string runnerUsage() {
 
 Runs the calculator headless, as fast as the host allows (no pacing, no
 sleeping), then prints what was asked for. Without --rom it runs the
-built-in ROM image.
+built-in ROM image. The same command gives the same output every time, on
+any host, however busy (unless --real-time).
 
 Machine:
   --rom FILE            raw ROM image, loaded at 0x0000 (at most )" +
@@ -27,6 +28,10 @@ Machine:
                         program's file works too) instead of a reset;
                         machine time goes on from the saved one
   --save-state FILE     save the machine's state at the end of the run
+  --real-time           let the host's clock pace the run loop's periodic
+                        host event, as in the window, instead of machine
+                        time: where slices end, and so when interrupts are
+                        taken, then changes from run to run
 
 Keys, applied in the order given and interleaved with running:
   --press KEYCODE       press a key (KeyCode cr: column c 1-5, row r 1-8)
@@ -124,6 +129,10 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
         }
         if (option == "--display") {
             options.display = true;
+            continue;
+        }
+        if (option == "--real-time") {
+            options.realTime = true;
             continue;
         }
 

@@ -18,7 +18,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndKeepsTheScriptInOrder) {
     const RunnerOptions options =
         parse({"--rom", "a.rom", "--states", "0x100", "--until-halt", "--press", "18", "--wait", "500",
                "--hold", "35:0x10", "--release", "18", "--type", "12+", "--trace", "7", "--dump", "0xF780:32",
-               "--dump", "16:1", "--regs", "--display", "--screenshot", "out.png"});
+               "--dump", "16:1", "--regs", "--display", "--screenshot", "out.png", "--real-time"});
     EXPECT_EQ(options.romPath, "a.rom");
     EXPECT_EQ(options.states, 256u);
     EXPECT_TRUE(options.untilHalt);
@@ -26,6 +26,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndKeepsTheScriptInOrder) {
     EXPECT_TRUE(options.regs);
     EXPECT_TRUE(options.display);
     EXPECT_EQ(options.screenshotPath, "out.png");
+    EXPECT_TRUE(options.realTime);
     ASSERT_EQ(options.dumps.size(), 2u);
     EXPECT_EQ(options.dumps[0].start, 0xF780);
     EXPECT_EQ(options.dumps[0].count, 32u);
