@@ -28,8 +28,8 @@ std::optional<std::string> romImageWarning(const std::vector<std::uint8_t>& imag
     // The sources are in vector order: the table ends with the last one's word.
     const std::size_t vectorTableSize = 2 * static_cast<std::size_t>(interruptSources.back().vector + 1);
     if (image.size() >= vectorTableSize) return std::nullopt;
-    return "the ROM image '" + path + "' is " + std::to_string(image.size()) + " bytes long, shorter than its vector table (" +
-           std::to_string(vectorTableSize) + " bytes)";
+    return "the ROM image '" + path + "' is " + std::to_string(image.size()) + (image.size() == 1 ? " byte" : " bytes") +
+           " long, shorter than its vector table (" + std::to_string(vectorTableSize) + " bytes)";
 }
 
 std::string romSizeText() {

@@ -90,8 +90,9 @@ TEST_F(CommandLineTest, ARomImageShorterThanItsVectorTableIsRunWithAWarning) {
         const std::string rom = writeFile("short.rom", image);
         const CommandOutcome outcome = runAbacor("--rom " + rom + " --states 100");
         EXPECT_EQ(outcome.status, 0) << outcome.output;
-        EXPECT_NE(outcome.output.find("abacor-run: warning: the ROM image '" + rom + "' is " + std::to_string(image.size()) +
-                                      " bytes long, shorter than its vector table (42 bytes)"),
+        const std::string size = image.size() == 1 ? "1 byte" : std::to_string(image.size()) + " bytes";
+        EXPECT_NE(outcome.output.find("abacor-run: warning: the ROM image '" + rom + "' is " + size +
+                                      " long, shorter than its vector table (42 bytes)"),
                   std::string::npos)
             << outcome.output;
     }
