@@ -153,7 +153,7 @@ std::variant<MachineState, std::string> captureMachineState(Machine& machine) {
         std::optional<SavedEvent> saved = describeEvent(machine, entry.event);
         if (!saved) return std::string("the event queue holds ") + entry.event->name() + ", which a state cannot hold";
         if (isKeyPress(saved->kind) && ++keyPresses > longestKeyQueue)
-            return "more than " + std::to_string(longestKeyQueue) + " key presses are queued, more than a state holds";
+            return "more key presses are queued than a state holds (" + std::to_string(longestKeyQueue) + ")";
         saved->remaining = static_cast<std::int64_t>(entry.due - machine.machineTime);
         state.events.push_back(*saved);
     }

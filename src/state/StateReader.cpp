@@ -63,10 +63,11 @@ std::uint64_t longestDelay(const SavedEvent& event, const MachineState& state) {
 // a timer's tick is there only while the timer says so (the watchdog's
 // keeps its rhythm through a power mode that stops the watchdog).
 std::optional<std::string> checkQueue(const MachineState& state) {
-    std::array<int, savedEventKindCount> counts{};
+    std::array<std::size_t, savedEventKindCount> counts{};
     std::uint64_t previousDue = 0;
     for (const SavedEvent& event : state.events) {
-        // Unsigned, the remaining time wraps: due + machine time = the due time.
+        // Added unsigned, a remaining time that reaches before time 0 wraps
+        // round beyond machine time.
         const std::uint64_t due = state.machineTime + static_cast<std::uint64_t>(event.remaining);
         if (event.remaining < 0 && due > state.machineTime) return "an event is due before machine time 0";
         if (event.remaining > 0 && static_cast<std::uint64_t>(event.remaining) > longestDelay(event, state))
@@ -75,14 +76,16 @@ std::optional<std::string> checkQueue(const MachineState& state) {
         previousDue = due;
         ++counts[static_cast<std::size_t>(event.kind)];
     }
-    const std::size_t keyPresses = std::ranges::count_if(state.events, [](const SavedEvent& e) { return isKeyPress(e.kind); });
-    if (keyPresses > longestKeyQueue) return "more key presses queued than a state holds";
-    if (counts[static_cast<std::size_t>(SavedEventKind::HostCallback)] != 1)
+    const auto count = [&counts](SavedEventKind kind) { return counts[static_cast<std::size_t>(kind)]; };
+    if (count(SavedEventKind::KeyPressDown) + count(SavedEventKind::KeyPressUp) + count(SavedEventKind::KeyPressTimed) >
+        longestKeyQueue)
+        return "more key presses queued than a state holds";
+    if (count(SavedEventKind::HostCallback) != 1)
         return "the event queue must hold the EventCallback once";
     for (std::size_t kind = 0; kind < counts.size(); ++kind)
         if (!isKeyPress(static_cast<SavedEventKind>(kind)) && counts[kind] > 1)
             return "a device's event is queued twice";
-    const auto queued = [&counts](SavedEventKind kind) { return counts[static_cast<std::size_t>(kind)] == 1; };
+    const auto queued = [&count](SavedEventKind kind) { return count(kind) == 1; };
     for (std::size_t i = 0; i < state.timers.size(); ++i) {
         const auto tick = static_cast<SavedEventKind>(static_cast<std::size_t>(SavedEventKind::TimerA) + i);
         if (state.timers[i].scheduled != queued(tick)) return "a timer's tick is not queued as the timer says";

@@ -124,7 +124,7 @@ TEST_F(MachineStateTest, WhatNoStateHoldsIsNotCaptured) {
     const std::vector<std::pair<std::function<void(Machine&)>, const char*>> cases = {
         {[](Machine& m) { m.machineTime = latestMachineTime + 1; }, "its machine time has passed 2^62 states"},
         {[](Machine& m) { for (std::size_t i = 0; i <= longestKeyQueue; ++i) m.pressKey(1); },
-         "more than 256 key presses are queued"},
+         "more key presses are queued than a state holds (256)"},
     };
     for (const auto& [change, reason] : cases) {
         FakeClock fresh;
