@@ -136,6 +136,9 @@ private:
     // queue after `delay`, if it has one, and the next slice begins; true
     // when the CPU runs in it.
     bool beginSliceAfterFiring(std::int64_t delay);
+    // Queues the event that has just fired again after `delay`, unless it
+    // does not repeat.
+    void rearm(Event& event, std::int64_t delay);
 
     // The slice in progress: its event, out of the queue until it fires,
     // whether the CPU runs in it, and whether the CPU was halted before the
@@ -145,6 +148,11 @@ private:
     bool firingEarlyWhileHalted = false;
     // Machine time below which runSlices() goes on; 0 outside it.
     std::uint64_t continueUntil = 0;
+    // The event that the last firing re-armed at once, and when (see
+    // rearm()). A tick re-armed in continueWithNextSlice() leaves it: its
+    // delay is not 0, and machine time has moved on.
+    const Event* rearmedAtOnce = nullptr;
+    std::uint64_t rearmedAtOnceTime = 0;
 
     std::unique_ptr<EventCallback> eventCallback;
 };

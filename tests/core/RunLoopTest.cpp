@@ -114,6 +114,18 @@ TEST_F(RunLoopTest, RepeatingEventsAreRescheduledFromTheTimeTheyFired) {
     EXPECT_EQ(dueOf("ticker"), 600u);
 }
 
+// An event that comes back at once for ever (a timer's tick without a clock)
+// would stand machine time still and keep the EventCallback from its turn:
+// it fires twice at a time, and the CPU runs in between. (Once, an event may
+// come back at once: a key held for no time.)
+TEST_F(RunLoopTest, AnEventComingBackAtOnceForEverLetsMachineTimeGoOn) {
+    ScriptedEvent& spinner = event("spinner", 0);
+    spinner.repeatCount = 1'000'000;
+    machine->schedule(spinner);
+    for (int slice = 0; slice < 5000 && machine->machineTime < 1000; ++slice) machine->runSlices(1000);
+    EXPECT_GE(machine->machineTime, 1000u);
+}
+
 struct PeriodCase {
     std::uint64_t elapsedTicks;  // host ticks between construction and the first firing
     std::uint32_t expectedPeriod;
