@@ -198,6 +198,56 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
     EXPECT_EQ(clock.sleeps, std::vector<unsigned>{20});
 }
 
+// runUntil, the entry through which a host drives machine time.
+
+// A fresh machine executes 2-state NOPs from address 0; the EventCallback,
+// its clock standing still, keeps its period of 1000 states.
+TEST_F(RunLoopTest, RunUntilRunsSliceAfterSliceUpToTheTarget) {
+    machine->running = true;
+    machine->runUntil(10'000);
+    EXPECT_EQ(machine->machineTime, 10'000u);
+    EXPECT_EQ(machine->cpu.pc, 10'000);
+
+    // The last slice ends at its event, here beyond the target.
+    machine->runUntil(10'500);
+    EXPECT_EQ(machine->machineTime, 11'000u);
+}
+
+TEST_F(RunLoopTest, RunUntilStopsWhenTheCpuHalts) {
+    // NOP; SLEEP, from the reset vector 0x0004.
+    const std::uint8_t program[] = {0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x01, 0x80};
+    machine->loadRom(program, sizeof program);
+    machine->reset();
+    machine->runUntil(10'000);
+    EXPECT_TRUE(machine->isIdle());
+    EXPECT_EQ(machine->machineTime, 4u);
+}
+
+// Machine time stands still while the CPU is halted: each call fires one
+// event, so that the host decides how long it lets the halted machine spin.
+TEST_F(RunLoopTest, RunUntilFiresOneEventACallWhileTheCpuIsHalted) {
+    machine->powerDown.powerMode = PowerMode::SleepHigh;
+    machine->schedule(event("first", 100));
+    machine->schedule(event("second", 200));
+
+    machine->runUntil(10'000);
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    machine->runUntil(10'000);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(machine->machineTime, 0u);
+}
+
+TEST_F(RunLoopTest, RunUntilEndsWithTheSliceInWhichTheRunIsStopped) {
+    ScriptedEvent& stopper = event("stopper", 2500);
+    stopper.onFire = [&] { machine->stop(); };
+    machine->schedule(stopper);
+
+    machine->running = true;
+    machine->runUntil(10'000);
+    EXPECT_EQ(machine->machineTime, 2500u);
+    EXPECT_FALSE(machine->running);
+}
+
 }  // namespace
 
 namespace {
