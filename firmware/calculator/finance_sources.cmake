@@ -5,4 +5,5 @@
 set(CALCULATOR_FINANCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tvm.c
   ${CMAKE_CURRENT_LIST_DIR}/cash_flows.c
-  ${CMAKE_CURRENT_LIST_DIR}/rate_solver.c)
+  ${CMAKE_CURRENT_LIST_DIR}/rate_solver.c
+  ${CMAKE_CURRENT_LIST_DIR}/bfloat.c)
