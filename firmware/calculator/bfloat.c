@@ -6,6 +6,11 @@
 #define WORK_LIMBS (BFLOAT_LIMBS + 1)
 #define LIMB_BITS 16
 #define TOP_BIT 0x8000u
+/* Products and quotients below 2^EXPONENT_MIN are zero (powers of a
+   rate over a million periods come there), above 2^EXPONENT_MAX they
+   stay there: far from where the exponent would wrap. */
+#define EXPONENT_MIN (-30000)
+#define EXPONENT_MAX 30000
 /* An operand this many bits below the other one leaves it unchanged. */
 #define ALIGNMENT_LIMIT (WORK_LIMBS * LIMB_BITS)
 
@@ -131,6 +136,14 @@ void bf_from_int(bfloat *result, int16_t value)
     finish(result, w, LIMB_BITS, value < 0);
 }
 
+void bf_from_uint32(bfloat *result, uint32_t value)
+{
+    uint16_t w[WORK_LIMBS] = {0, 0, 0, 0};
+    w[0] = (uint16_t)(value >> LIMB_BITS);
+    w[1] = (uint16_t)value;
+    finish(result, w, 2 * LIMB_BITS, 0);
+}
+
 int8_t bf_compare_magnitude(const bfloat *a, const bfloat *b)
 {
     uint8_t i;
@@ -241,6 +254,16 @@ static void add_at(uint16_t *product, int8_t k, uint16_t value)
     }
 }
 
+/* The exponent of a product or quotient, kept within int16_t. */
+static int16_t product_exponent(int32_t exponent)
+{
+    if (exponent < EXPONENT_MIN - LIMB_BITS)
+        return EXPONENT_MIN - LIMB_BITS;
+    if (exponent > EXPONENT_MAX)
+        return EXPONENT_MAX;
+    return (int16_t)exponent;
+}
+
 void bf_mul(bfloat *result, const bfloat *a, const bfloat *b)
 {
     uint16_t product[2 * BFLOAT_LIMBS] = {0, 0, 0, 0, 0, 0};
@@ -256,7 +279,10 @@ void bf_mul(bfloat *result, const bfloat *a, const bfloat *b)
             add_at(product, (int8_t)(i + j + 1), (uint16_t)term);
             add_at(product, (int8_t)(i + j), (uint16_t)(term >> LIMB_BITS));
         }
-    finish(result, product, (int16_t)(a->exponent + b->exponent), (uint8_t)(a->negative != b->negative));
+    finish(result, product, product_exponent((int32_t)a->exponent + b->exponent),
+           (uint8_t)(a->negative != b->negative));
+    if (result->exponent < EXPONENT_MIN)
+        bf_zero(result);
 }
 
 static uint8_t at_least(const uint16_t *a, const uint16_t *b)
@@ -298,8 +324,10 @@ void bf_div(bfloat *result, const bfloat *a, const bfloat *b)
         shift_left_one(remainder);
     }
     /* The first quotient bit stands for 2^0: a / b lies between 1/2 and 2. */
-    finish(result, quotient, (int16_t)(a->exponent - b->exponent + 1),
+    finish(result, quotient, product_exponent((int32_t)a->exponent - b->exponent + 1),
            (uint8_t)(a->negative != b->negative));
+    if (result->exponent < EXPONENT_MIN)
+        bf_zero(result);
 }
 
 /* a * 10^power */

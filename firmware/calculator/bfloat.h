@@ -7,9 +7,10 @@
    rate they try, and a decimal (decimal.h) operation costs ten to fifty
    times what one of these does on the H8/300. 48 bits are 14 decimal
    digits, two more than a decimal keeps; every result is rounded to
-   nearest. The exponent's range, 2^+-32767, is far beyond any amount or
-   power of a rate that the solvers meet, so there is no overflow to watch
-   for. Results may be the same object as an operand. */
+   nearest. Products and quotients below 2^-30000 are zero, and none goes
+   above 2^30000: far beyond any amount, and beyond any power of a rate
+   that matters next to the amounts. Results may be the same object as an
+   operand. */
 #ifndef CALCULATOR_BFLOAT_H
 #define CALCULATOR_BFLOAT_H
 
@@ -31,6 +32,7 @@ typedef struct {
 
 void bf_zero(bfloat *result);
 void bf_from_int(bfloat *result, int16_t value);
+void bf_from_uint32(bfloat *result, uint32_t value);
 /* The nearest bfloat of a decimal (an error decimal gives zero). */
 void bf_from_decimal(bfloat *result, const decimal *a);
 /* Rounded to 12 digits (decimal.h); overflow and underflow as there. */

@@ -109,15 +109,6 @@ static void present_value(decimal *sum, const TvmRegisters *t, const PresentValu
     }
 }
 
-/* The rate solver's function: the balance of the registers at a periodic rate. */
-static void balance(decimal *value, const decimal *rate, const void *context)
-{
-    const TvmRegisters *t = context;
-    PresentValueFactors f;
-    present_value_factors(&f, t, rate);
-    present_value(value, t, &f, TVM_REGISTERS);
-}
-
 /* PV, PMT or FV: minus the others' present value over its own factor. */
 static void solve_amount(decimal *result, const TvmRegisters *t, const decimal *rate, uint8_t reg)
 {
@@ -153,56 +144,96 @@ static void solve_periods(decimal *result, const TvmRegisters *t, const decimal 
     dec_neg(result, result);
 }
 
-/* The start: PV at period 0, the N payments at periods 1 to N (0 to N - 1
-   in BEGIN mode), FV at period N. Not inlined, so that the estimate's sums
-   are off the stack while the solver runs. */
-static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t) __attribute__((noinline));
-static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t)
+/* A whole number of periods from its decimal; 0 when it has ten digits
+   or more. */
+#define MOST_PERIODS_BEFORE_TIMES_TEN 100000000ul
+static uint8_t whole_periods(uint32_t *periods, const decimal *whole)
 {
-    RateEstimate e;
-    decimal total, doubled_mean, one;
-    rate_estimate_start(&e);
-    dec_zero(&doubled_mean);
-    rate_estimate_add(&e, &t->value[TVM_PV], &doubled_mean);
-    dec_mul(&total, &t->value[TVM_PMT], &t->value[TVM_N]);
-    dec_from_int(&one, t->begin ? -1 : 1);
-    dec_add(&doubled_mean, &t->value[TVM_N], &one);
-    rate_estimate_add(&e, &total, &doubled_mean);
-    dec_add(&doubled_mean, &t->value[TVM_N], &t->value[TVM_N]);
-    rate_estimate_add(&e, &t->value[TVM_FV], &doubled_mean);
-    return rate_estimate_result(&e, start);
+    uint8_t i;
+    *periods = 0;
+    if (dec_is_zero(whole))
+        return 1;
+    for (i = 0; i <= (uint8_t)dec_exponent(whole); ++i) {
+        if (*periods >= MOST_PERIODS_BEFORE_TIMES_TEN)
+            return 0;
+        *periods = *periods * 10 + dec_digit(whole, i);
+    }
+    return 1;
 }
 
-/* I/YR, searched for from the estimate; the start's rate becomes the
-   result, so that the search has the stack to itself. */
+/* I/YR, by the rate solver, from the registers as groups of amounts: PV
+   at period 0, a payment in each of periods 1 to N (0 to N - 1 in BEGIN
+   mode), FV at period N. A payment shares its period with PV (BEGIN) or
+   with FV (END); N - 1 periods, whole or not, lie between. N must be 1 or
+   more. Not inlined, so that its groups are off the stack when the rate
+   is converted. */
+static uint8_t solve_periodic_rate(decimal *rate, const TvmRegisters *t) __attribute__((noinline));
+static uint8_t solve_periodic_rate(decimal *rate, const TvmRegisters *t)
+{
+    RateGroup groups[3];
+    RateProblem problem;
+    decimal between, whole;
+    uint8_t shared = t->begin ? 0 : 2;
+
+    dec_from_int(&between, 1);
+    if (dec_compare(&t->value[TVM_N], &between) < 0)
+        return DEC_INVALID;
+    dec_sub(&between, &t->value[TVM_N], &between);
+    dec_int_part(&whole, &between);
+    dec_frac_part(&problem.fraction, &between);
+    if (!whole_periods(&groups[1].periods, &whole))
+        return DEC_INVALID;
+    bf_from_decimal(&groups[0].amount, &t->value[TVM_PV]);
+    bf_from_decimal(&groups[1].amount, &t->value[TVM_PMT]);
+    bf_from_decimal(&groups[2].amount, &t->value[TVM_FV]);
+    bf_add(&groups[shared].amount, &groups[shared].amount, &groups[1].amount);
+    groups[0].periods = 1;
+    groups[2].periods = 1;
+    problem.group = groups;
+    problem.count = 3;
+    problem.fractional = (uint8_t)(dec_is_zero(&problem.fraction) ? 3 : 1);
+    return rate_solve(rate, &problem);
+}
+
+/* I/YR: the periodic rate times P/YR in percent. */
 static uint8_t solve_rate(TvmRegisters *t)
 {
-    RateStart start;
-    uint8_t status = estimate_rate(&start, t);
-    if (status == DEC_OK)
-        status = rate_solve(&start.rate, &start, balance, t);
+    decimal rate;
+    uint8_t status = solve_periodic_rate(&rate, t);
     if (status != DEC_OK)
         return status;
-    tvm_annual_rate(&start.rate, t, &start.rate);
-    if (dec_status(&start.rate) == DEC_OK)
-        t->value[TVM_I_YR] = start.rate;
-    return dec_status(&start.rate);
+    tvm_annual_rate(&rate, t, &rate);
+    if (dec_status(&rate) == DEC_OK)
+        t->value[TVM_I_YR] = rate;
+    return dec_status(&rate);
 }
 
-/* N, PV, PMT or FV. Not inlined, so that its locals are off the stack
-   while the search for I/YR runs. */
+/* N, PV, PMT or FV. A rate of -100 % a period or less is out of range;
+   a register that no value solves (a payment that never repays, no
+   payment at all) fails in the arithmetic as a division by zero or a
+   logarithm out of its domain. Not inlined, so that its locals are off
+   the stack while the search for I/YR runs. */
 static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg) __attribute__((noinline));
 static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg)
 {
     decimal rate, result;
+    uint8_t status;
     tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
+    if (dec_status(&rate) != DEC_OK)
+        return dec_status(&rate);
+    dec_from_int(&result, -1);
+    if (dec_compare(&rate, &result) <= 0)
+        return DEC_INVALID;
     if (reg == TVM_N)
         solve_periods(&result, t, &rate);
     else
         solve_amount(&result, t, &rate, reg);
-    if (dec_status(&result) == DEC_OK)
+    status = dec_status(&result);
+    if (status == DEC_INVALID || status == DEC_DIVIDE_BY_ZERO)
+        return DEC_NO_SOLUTION;
+    if (status == DEC_OK)
         t->value[reg] = result;
-    return dec_status(&result);
+    return status;
 }
 
 uint8_t tvm_solve(TvmRegisters *t, uint8_t reg)

@@ -35,7 +35,7 @@ protected:
 TEST_F(CashFlowsTest, HoldsCf0AndThirtyMoreFlows) {
     for (int j = 0; j < CASH_FLOWS_MAX; ++j) ASSERT_EQ(add(std::to_string(j + 1).c_str()), DEC_OK) << "flow " << j;
     EXPECT_EQ(CASH_FLOWS_MAX, 31);
-    EXPECT_EQ(add("-5"), DEC_INVALID);
+    EXPECT_EQ(add("-5"), DEC_FULL);
     EXPECT_EQ(flows.count, CASH_FLOWS_MAX);
     // 1 + 2 + ... + 31 at a zero rate: the refused flow counts nowhere.
     EXPECT_EQ(text(npvAt("0")), text(number("496")));
@@ -76,7 +76,7 @@ TEST_F(CashFlowsTest, AFailedIrrKeepsTheRate) {
     ASSERT_EQ(add("-100"), DEC_OK);
     ASSERT_EQ(add("230"), DEC_OK);
     ASSERT_EQ(add("-132"), DEC_OK);
-    EXPECT_EQ(cash_flows_irr(&rate, &flows), DEC_INVALID) << "10 % and 20 % both balance the flows";
+    EXPECT_EQ(cash_flows_irr(&rate, &flows), DEC_SEVERAL_RATES) << "10 % and 20 % both balance the flows";
     EXPECT_EQ(text(rate), text(number("7")));
 }
 

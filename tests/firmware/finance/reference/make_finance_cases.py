@@ -4,7 +4,7 @@
 Every result is computed here at 60 significant digits with Python's decimal
 module, independently of the calculator's method: the time-value-of-money
 equation and the net present value are evaluated term by term, every rate
-(I/YR, IRR) is found by scanning 1 + rate over six decades for changes of
+(I/YR, IRR) is found by scanning 1 + rate over 24 decades for changes of
 sign and bisecting each one, and a rate exists only where exactly one
 change is found. Run it from anywhere; it rewrites finance_cases.txt and
 financial_key_sequences.txt beside itself.
@@ -36,8 +36,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PRECISION = 60
 RESULT_DIGITS = 15
 # 1 + rate is scanned from e^-7 to e^7 (rates from -99.9 % to about 110,000 %
-# a period) in steps of 1 %.
+# a period) in steps of 1 %, and in steps of 10 % beyond, out to e^-28 and
+# e^28 (rates within 10^-12 of -100 %, and up to 10^14 %).
 SCAN_LOW, SCAN_HIGH, SCAN_STEPS = -7, 7, 1400
+OUTER_REACH, OUTER_STEP = 28, Decimal("0.1")
 BISECTIONS = 200
 
 decimal.getcontext().prec = PRECISION
@@ -54,7 +56,7 @@ def D(text):
 # ---------------------------------------------------------------- rate search
 
 def only_root(function):
-    """The one rate in (-1, e^7 - 1) where function changes sign; NoSolution
+    """The one rate in (-1, e^28 - 1) where function changes sign; NoSolution
     when there is none, or more than one."""
     def at(x):
         try:
@@ -62,18 +64,18 @@ def only_root(function):
         except (decimal.Overflow, decimal.DivisionByZero, decimal.InvalidOperation):
             return None
 
-    step = D(SCAN_HIGH - SCAN_LOW) / SCAN_STEPS
     brackets = []
     previous_x, previous_value = None, None
-    for k in range(SCAN_STEPS + 1):
-        x = D(SCAN_LOW) + step * k
+    for x in scan_points():
         value = at(x)
         if value is None:
             previous_x, previous_value = None, None
             continue
         if value == 0:
             brackets.append((x, x))
-        elif previous_value is not None and (previous_value < 0) != (value < 0):
+            previous_x, previous_value = None, None
+            continue
+        if previous_value is not None and (previous_value < 0) != (value < 0):
             brackets.append((previous_x, x))
         previous_x, previous_value = x, value
     if len(brackets) != 1:
@@ -88,6 +90,17 @@ def only_root(function):
         else:
             high = middle
     return ((low + high) / 2).exp() - 1
+
+
+def scan_points():
+    """ln(1 + rate) in steps of 0.01 from -7 to 7, and of 0.1 beyond, out
+    to 1 + rate within a factor of e^28 (about 10^12) of 1."""
+    step = D(SCAN_HIGH - SCAN_LOW) / SCAN_STEPS
+    outer = D(OUTER_STEP)
+    points = [D(-OUTER_REACH) + outer * k for k in range(int((OUTER_REACH + SCAN_LOW) / OUTER_STEP))]
+    points += [D(SCAN_LOW) + step * k for k in range(SCAN_STEPS + 1)]
+    points += [D(SCAN_HIGH) + outer * (k + 1) for k in range(int((OUTER_REACH - SCAN_HIGH) / OUTER_STEP))]
+    return points
 
 
 # ---------------------------------------------------------- time value of money
@@ -237,6 +250,16 @@ TVM_CASES = [
     ("rate-of-a-loan-never-repaid", "end", 12, 10, "?", 1000, -10, 1000),
     ("term-of-a-payment-below-the-interest", "end", 12, "?", 12, 100000, -500, 0),
     ("term-without-payment-or-future-value", "end", 12, "?", 6, 1000, 0, 0),
+    # Losses of nearly everything, a loan of a million periods, extreme amounts.
+    ("loss-of-99-percent-in-a-period", "end", 1, 1, "?", -1000, 0, 10),
+    ("loss-of-97-percent-a-period-for-two", "end", 1, 2, "?", -1000, 0, "0.9"),
+    ("payments-of-a-loss", "end", 12, 10, "?", -1000, 5, 0),
+    ("million-periods", "end", 12, 999999, "?", 100, -1, 0),
+    ("tiny-payment-on-a-huge-loan", "end", 12, 360, "?", "999999999999", -1, 0),
+    ("huge-payment-on-a-tiny-loan", "end", 12, 360, "?", "0.01", "-999999999", 0),
+    ("fractional-term-rate", "end", 12, "30.5", "?", 5000, "-185.75", 0),
+    ("fractional-term-rate-begin", "begin", 12, "12.25", "?", 1000, -90, 0),
+    ("two-rates-of-a-deposit-and-a-debt", "end", 1, 10, "?", 1000, -300, 2000),
 ]
 
 EFF_CASES = [
@@ -279,6 +302,18 @@ IRR_CASES = [
     ("two-rates", 1, "-100 230 -132"),
     ("three-rates", 1, "-1000 3600 -4310 1716"),
     ("thirty-two-flows", 1, " ".join(["-1000"] + ["100"] * 31)),
+    ("loss-of-99-percent", 1, "-1000 10"),
+    ("loss-of-99.99-percent", 1, "-1000 0.1"),
+    ("one-rate-among-three-sign-changes", 1, "-25000 12000*12 -2000*7 100*5 100*2"),
+    ("huge-outlay-returned-in-ones", 1, " ".join(["-999999999999"] + [f"1*{n}" for n in range(99, 69, -1)])),
+    ("doubling-every-period-for-thirty-groups-of-99", 1, " ".join(["-1"] + ["1*99"] * 30)),
+    ("thirty-groups-of-different-lengths", 12, " ".join(
+        ["-150000"] + [f"{500 + 10 * k}*{99 - k}" for k in range(30)])),
+    ("zero-rate", 1, "-100 50 50"),
+    ("a-rate-near-zero", 12, "-100000 1000*99 1*2"),
+    ("no-rate-with-two-sign-changes", 1, "1000 -10*10 1000"),
+    ("two-rates-far-apart", 1, "-1000 700 600 -50"),
+    ("close-rates", 1, "-1000 2090 -1092"),
 ]
 
 
