@@ -1,16 +1,18 @@
 /* Binary floating point: the operations work on four 16-bit limbs, the
-   three of the mantissa and a guard limb below them, and round the guard
-   limb away once (half up). */
+   three of the mantissa and a guard limb below them, with the mantissa
+   arithmetic of mantissa.h, and round the guard limb away once (half up). */
 #include "bfloat.h"
+
+#include "mantissa.h"
 
 #define WORK_LIMBS (BFLOAT_LIMBS + 1)
 #define LIMB_BITS 16
 #define TOP_BIT 0x8000u
-/* Products and quotients below 2^EXPONENT_MIN are zero (powers of a
-   rate over a million periods come there), above 2^EXPONENT_MAX they
-   stay there: far from where the exponent would wrap. */
-#define EXPONENT_MIN (-30000)
-#define EXPONENT_MAX 30000
+/* Results below 2^EXPONENT_MIN are zero (powers of a rate over a million
+   periods come there), above 2^EXPONENT_MAX they stay there; the sum of
+   two exponents stays within int16_t. */
+#define EXPONENT_MIN (-16000)
+#define EXPONENT_MAX 16000
 /* An operand this many bits below the other one leaves it unchanged. */
 #define ALIGNMENT_LIMIT (WORK_LIMBS * LIMB_BITS)
 
@@ -68,65 +70,36 @@ int16_t bf_exponent(const bfloat *a)
     return a->exponent;
 }
 
-static void shift_left_one(uint16_t *w)
-{
-    uint8_t i;
-    for (i = 0; i < WORK_LIMBS - 1; ++i)
-        w[i] = (uint16_t)((w[i] << 1) | ((w[i + 1] & TOP_BIT) ? 1 : 0));
-    w[WORK_LIMBS - 1] <<= 1;
-}
-
-/* Right by any number of bits below ALIGNMENT_LIMIT; what leaves the
-   guard limb is dropped. */
-static void shift_right(uint16_t *w, uint8_t bits)
-{
-    uint8_t i;
-    for (; bits >= LIMB_BITS; bits -= LIMB_BITS) {
-        for (i = WORK_LIMBS - 1; i > 0; --i)
-            w[i] = w[i - 1];
-        w[0] = 0;
-    }
-    if (bits == 0)
-        return;
-    for (i = WORK_LIMBS - 1; i > 0; --i)
-        w[i] = (uint16_t)((w[i] >> bits) | (w[i - 1] << (LIMB_BITS - bits)));
-    w[0] >>= bits;
-}
-
 /* 0.w * 2^exponent, normalised and rounded to nearest into result. */
 static void finish(bfloat *result, uint16_t *w, int16_t exponent, uint8_t negative)
 {
-    uint8_t i;
-    while (w[0] == 0) {
-        if (w[1] == 0 && w[2] == 0 && w[3] == 0) {
-            bf_zero(result);
-            return;
-        }
-        for (i = 0; i < WORK_LIMBS - 1; ++i)
-            w[i] = w[i + 1];
-        w[WORK_LIMBS - 1] = 0;
-        exponent -= LIMB_BITS;
+    if ((w[0] | w[1] | w[2] | w[3]) == 0) {
+        bf_zero(result);
+        return;
     }
-    while (!(w[0] & TOP_BIT)) {
-        shift_left_one(w);
-        --exponent;
-    }
+    if (!(w[0] & TOP_BIT))
+        exponent -= mantissa_normalize(w);
     if ((w[3] & TOP_BIT) && ++w[2] == 0 && ++w[1] == 0 && ++w[0] == 0) {
         w[0] = TOP_BIT;
         ++exponent;
     }
-    for (i = 0; i < BFLOAT_LIMBS; ++i)
-        result->m[i] = w[i];
-    result->exponent = exponent;
+    if (exponent < EXPONENT_MIN) {
+        bf_zero(result);
+        return;
+    }
+    result->m[0] = w[0];
+    result->m[1] = w[1];
+    result->m[2] = w[2];
+    result->exponent = exponent > EXPONENT_MAX ? EXPONENT_MAX : exponent;
     result->negative = negative;
 }
 
 static void load(uint16_t *w, const bfloat *a)
 {
-    uint8_t i;
-    for (i = 0; i < BFLOAT_LIMBS; ++i)
-        w[i] = a->m[i];
-    w[BFLOAT_LIMBS] = 0;
+    w[0] = a->m[0];
+    w[1] = a->m[1];
+    w[2] = a->m[2];
+    w[3] = 0;
 }
 
 void bf_from_int(bfloat *result, int16_t value)
@@ -191,9 +164,7 @@ static void add_signed(bfloat *result, const bfloat *a, const bfloat *b, uint8_t
     uint16_t big[WORK_LIMBS], small[WORK_LIMBS];
     const bfloat *larger = a, *smaller = b;
     uint8_t negative = a->negative, other = b_negative;
-    uint16_t carry = 0, sum;
-    int16_t exponent, difference;
-    int8_t i;
+    int16_t difference;
 
     if (bf_compare_magnitude(a, b) < 0) {
         larger = b;
@@ -201,8 +172,7 @@ static void add_signed(bfloat *result, const bfloat *a, const bfloat *b, uint8_t
         negative = b_negative;
         other = a->negative;
     }
-    exponent = larger->exponent;
-    difference = (int16_t)(exponent - smaller->exponent);
+    difference = (int16_t)(larger->exponent - smaller->exponent);
     if (bf_is_zero(smaller) || difference >= ALIGNMENT_LIMIT) {
         *result = *larger;
         result->negative = bf_is_zero(larger) ? 0 : negative;
@@ -210,26 +180,16 @@ static void add_signed(bfloat *result, const bfloat *a, const bfloat *b, uint8_t
     }
     load(big, larger);
     load(small, smaller);
-    shift_right(small, (uint8_t)difference);
-    if (negative == other) {
-        for (i = WORK_LIMBS - 1; i >= 0; --i) {
-            sum = (uint16_t)(big[i] + small[i]);
-            big[i] = (uint16_t)(sum + carry);
-            carry = (uint16_t)(sum < small[i] || big[i] < sum);
-        }
-        if (carry) {
-            shift_right(big, 1);
-            big[0] |= TOP_BIT;
-            ++exponent;
-        }
-    } else {
-        for (i = WORK_LIMBS - 1; i >= 0; --i) {
-            sum = (uint16_t)(big[i] - small[i] - carry);
-            carry = (uint16_t)(big[i] < small[i] || (big[i] == small[i] && carry));
-            big[i] = sum;
-        }
+    mantissa_shift_right(small, (uint8_t)difference);
+    difference = larger->exponent;
+    if (negative != other) {
+        mantissa_subtract(big, small);
+    } else if (mantissa_add(big, small)) {
+        mantissa_shift_right(big, 1);
+        big[0] |= TOP_BIT;
+        ++difference;
     }
-    finish(result, big, exponent, negative);
+    finish(result, big, difference, negative);
 }
 
 void bf_add(bfloat *result, const bfloat *a, const bfloat *b)
@@ -242,92 +202,28 @@ void bf_sub(bfloat *result, const bfloat *a, const bfloat *b)
     add_signed(result, a, b, (uint8_t)(!b->negative && !bf_is_zero(b)));
 }
 
-/* Adds value to the product's limb k and carries on towards limb 0. */
-static void add_at(uint16_t *product, int8_t k, uint16_t value)
-{
-    uint16_t sum;
-    while (value && k >= 0) {
-        sum = (uint16_t)(product[k] + value);
-        value = (uint16_t)(sum < value);
-        product[k] = sum;
-        --k;
-    }
-}
-
-/* The exponent of a product or quotient, kept within int16_t. */
-static int16_t product_exponent(int32_t exponent)
-{
-    if (exponent < EXPONENT_MIN - LIMB_BITS)
-        return EXPONENT_MIN - LIMB_BITS;
-    if (exponent > EXPONENT_MAX)
-        return EXPONENT_MAX;
-    return (int16_t)exponent;
-}
-
 void bf_mul(bfloat *result, const bfloat *a, const bfloat *b)
 {
-    uint16_t product[2 * BFLOAT_LIMBS] = {0, 0, 0, 0, 0, 0};
-    uint32_t term;
-    int8_t i, j;
+    uint16_t product[2 * BFLOAT_LIMBS];
     if (bf_is_zero(a) || bf_is_zero(b)) {
         bf_zero(result);
         return;
     }
-    for (i = BFLOAT_LIMBS - 1; i >= 0; --i)
-        for (j = BFLOAT_LIMBS - 1; j >= 0; --j) {
-            term = (uint32_t)a->m[i] * b->m[j];
-            add_at(product, (int8_t)(i + j + 1), (uint16_t)term);
-            add_at(product, (int8_t)(i + j), (uint16_t)(term >> LIMB_BITS));
-        }
-    finish(result, product, product_exponent((int32_t)a->exponent + b->exponent),
-           (uint8_t)(a->negative != b->negative));
-    if (result->exponent < EXPONENT_MIN)
-        bf_zero(result);
+    mantissa_product(product, a->m, b->m);
+    finish(result, product, (int16_t)(a->exponent + b->exponent), (uint8_t)(a->negative != b->negative));
 }
 
-static uint8_t at_least(const uint16_t *a, const uint16_t *b)
-{
-    uint8_t i;
-    for (i = 0; i < WORK_LIMBS; ++i)
-        if (a[i] != b[i])
-            return a[i] > b[i];
-    return 1;
-}
-
-/* Long division, one quotient bit a round: the remainder, one bit wider
-   than the divisor, is kept in WORK_LIMBS limbs shifted right by one. */
 void bf_div(bfloat *result, const bfloat *a, const bfloat *b)
 {
-    uint16_t remainder[WORK_LIMBS], divisor[WORK_LIMBS], quotient[WORK_LIMBS] = {0, 0, 0, 0};
-    uint16_t borrow, difference;
-    uint8_t bit;
-    int8_t i;
+    uint16_t quotient[WORK_LIMBS];
     if (bf_is_zero(a) || bf_is_zero(b)) {
         bf_zero(result);
         return;
     }
-    load(remainder, a);
-    load(divisor, b);
-    shift_right(remainder, 1);
-    shift_right(divisor, 1);
-    for (bit = 0; bit < WORK_LIMBS * LIMB_BITS; ++bit) {
-        shift_left_one(quotient);
-        if (at_least(remainder, divisor)) {
-            borrow = 0;
-            for (i = WORK_LIMBS - 1; i >= 0; --i) {
-                difference = (uint16_t)(remainder[i] - divisor[i] - borrow);
-                borrow = (uint16_t)(remainder[i] < divisor[i] || (remainder[i] == divisor[i] && borrow));
-                remainder[i] = difference;
-            }
-            quotient[WORK_LIMBS - 1] |= 1;
-        }
-        shift_left_one(remainder);
-    }
-    /* The first quotient bit stands for 2^0: a / b lies between 1/2 and 2. */
-    finish(result, quotient, product_exponent((int32_t)a->exponent - b->exponent + 1),
+    mantissa_quotient(quotient, a->m, b->m);
+    /* The quotient's top bit stands for 2^0: a / b lies between 1/2 and 2. */
+    finish(result, quotient, (int16_t)(a->exponent - b->exponent + 1),
            (uint8_t)(a->negative != b->negative));
-    if (result->exponent < EXPONENT_MIN)
-        bf_zero(result);
 }
 
 /* a * 10^power */
@@ -408,7 +304,7 @@ void bf_to_decimal(decimal *result, const bfloat *a)
     }
     load(fraction, &y);
     if (y.exponent < 0)
-        shift_right(fraction, (uint8_t)-y.exponent);
+        mantissa_shift_right(fraction, (uint8_t)-y.exponent);
     for (i = 0; i < DECIMAL_DIGITS_OUT; ++i)
         digits[i] = (uint8_t)times_ten_plus(fraction, 0);
     dec_from_digits(result, digits, DECIMAL_DIGITS_OUT, (int16_t)(k - DECIMAL_DIGITS_OUT), a->negative);

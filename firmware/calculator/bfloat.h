@@ -7,8 +7,8 @@
    rate they try, and a decimal (decimal.h) operation costs ten to fifty
    times what one of these does on the H8/300. 48 bits are 14 decimal
    digits, two more than a decimal keeps; every result is rounded to
-   nearest. Products and quotients below 2^-30000 are zero, and none goes
-   above 2^30000: far beyond any amount, and beyond any power of a rate
+   nearest. Results below 2^-16000 are zero, and none goes
+   above 2^16000: far beyond any amount, and beyond any power of a rate
    that matters next to the amounts. Results may be the same object as an
    operand. */
 #ifndef CALCULATOR_BFLOAT_H

@@ -1,9 +1,13 @@
 # The financial functions' C files (time value of money, cash flows, the rate
 # solver): no hardware access, so the same files build for the H8/300 and for
-# the host (tests). The financial keys, financial_keys.c, go with the key
-# dispatcher.
+# the host (tests), except the mantissa arithmetic under the rate solver's
+# binary floating point: mantissa.s on the H8/300, mantissa.c on the host
+# (a project without the ASM language leaves .s files alone). The financial
+# keys, financial_keys.c, go with the key dispatcher.
 set(CALCULATOR_FINANCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tvm.c
   ${CMAKE_CURRENT_LIST_DIR}/cash_flows.c
   ${CMAKE_CURRENT_LIST_DIR}/rate_solver.c
-  ${CMAKE_CURRENT_LIST_DIR}/bfloat.c)
+  ${CMAKE_CURRENT_LIST_DIR}/bfloat.c
+  ${CMAKE_CURRENT_LIST_DIR}/mantissa.c
+  ${CMAKE_CURRENT_LIST_DIR}/mantissa.s)
