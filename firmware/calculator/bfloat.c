@@ -55,21 +55,6 @@ void bf_zero(bfloat *result)
     result->negative = 0;
 }
 
-uint8_t bf_is_zero(const bfloat *a)
-{
-    return a->m[0] == 0;
-}
-
-uint8_t bf_is_negative(const bfloat *a)
-{
-    return a->negative;
-}
-
-int16_t bf_exponent(const bfloat *a)
-{
-    return a->exponent;
-}
-
 /* 0.w * 2^exponent, normalised and rounded to nearest into result. */
 static void finish(bfloat *result, uint16_t *w, int16_t exponent, uint8_t negative)
 {

@@ -48,14 +48,23 @@ void bf_scale(bfloat *result, const bfloat *a, int16_t n);
 
 void bf_neg(bfloat *result, const bfloat *a);
 void bf_abs(bfloat *result, const bfloat *a);
-uint8_t bf_is_zero(const bfloat *a);
-uint8_t bf_is_negative(const bfloat *a);
+static inline uint8_t bf_is_zero(const bfloat *a)
+{
+    return a->m[0] == 0;
+}
+static inline uint8_t bf_is_negative(const bfloat *a)
+{
+    return a->negative;
+}
 /* -1, 0 or 1 as a < b, a = b or a > b. */
 int8_t bf_compare(const bfloat *a, const bfloat *b);
 /* -1, 0 or 1 as |a| < |b|, |a| = |b| or |a| > |b|. */
 int8_t bf_compare_magnitude(const bfloat *a, const bfloat *b);
 /* The binary exponent: 2^(exponent - 1) <= |a| < 2^exponent (a nonzero). */
-int16_t bf_exponent(const bfloat *a);
+static inline int16_t bf_exponent(const bfloat *a)
+{
+    return a->exponent;
+}
 
 #ifdef __cplusplus
 }

@@ -9,5 +9,6 @@ set(CALCULATOR_FINANCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/cash_flows.c
   ${CMAKE_CURRENT_LIST_DIR}/rate_solver.c
   ${CMAKE_CURRENT_LIST_DIR}/bfloat.c
+  ${CMAKE_CURRENT_LIST_DIR}/bfloat_functions.c
   ${CMAKE_CURRENT_LIST_DIR}/mantissa.c
   ${CMAKE_CURRENT_LIST_DIR}/mantissa.s)

@@ -10,6 +10,7 @@
 
 extern "C" {
 #include "bfloat.h"
+#include "bfloat_functions.h"
 }
 
 namespace {
@@ -93,6 +94,59 @@ TEST(Bfloat, DecimalsGoInAndComeBackUnchanged) {
         decimal back;
         bf_to_decimal(&back, &b);
         EXPECT_EQ(::text(back), ::text(number(text))) << text;
+    }
+}
+
+bfloat fromLongDouble(long double x) {
+    bfloat b;
+    int exponent;
+    long double mantissa = std::frexp(std::fabs(x), &exponent);
+    bf_zero(&b);
+    if (x == 0) return b;
+    for (int i = 0; i < BFLOAT_LIMBS; ++i) {
+        mantissa *= 65536;
+        b.m[i] = static_cast<std::uint16_t>(mantissa);
+        mantissa -= b.m[i];
+    }
+    b.exponent = static_cast<std::int16_t>(exponent);
+    b.negative = x < 0;
+    return b;
+}
+
+// e^x and e^x - 1 each within a few units of their own 48th bit, from where
+// e^x - 1 is tiny to where e^x is.
+TEST(Bfloat, ExponentialsKeepTheirOwnPrecision) {
+    std::mt19937 random(2);
+    std::uniform_real_distribution<double> digits(-1, 1);
+    std::uniform_int_distribution<int> exponent(-40, 12);
+    for (int k = 0; k < 5000; ++k) {
+        const long double x = std::ldexp(static_cast<long double>(digits(random)), exponent(random));
+        const bfloat b = fromLongDouble(x);
+        bfloat power, minusOne;
+        bf_exp_parts(&power, &minusOne, &b);
+        const long double exact = value(b);
+        expectClose(power, std::exp(exact), 6, "e^" + std::to_string(static_cast<double>(exact)));
+        expectClose(minusOne, std::expm1(exact), 6, "e^x - 1 at " + std::to_string(static_cast<double>(exact)));
+    }
+    bfloat power, minusOne;
+    const bfloat far = fromLongDouble(-20000);
+    bf_exp_parts(&power, &minusOne, &far);
+    EXPECT_TRUE(bf_is_zero(&power));
+    EXPECT_EQ(value(minusOne), -1);
+}
+
+TEST(Bfloat, LogarithmsWithinAFewUnits) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> digits(0.5, 1);
+    std::uniform_int_distribution<int> exponent(-200, 200);
+    for (int k = 0; k < 5000; ++k) {
+        long double x = std::ldexp(static_cast<long double>(digits(random)), exponent(random));
+        // Near 1 as often, where the logarithm is small.
+        if (k % 2) x = 1 + std::ldexp(static_cast<long double>(digits(random)) - 0.75, -(k % 45));
+        const bfloat b = fromLongDouble(x);
+        bfloat result;
+        bf_ln(&result, &b);
+        expectClose(result, std::log(value(b)), 4, "ln " + std::to_string(static_cast<double>(x)));
     }
 }
 

@@ -1,0 +1,151 @@
+/* e^x by its reduction to e^w, |w| <= ln 2 / 2, then to w / 8 for a
+   Taylor series of eight terms, squared back up three times; ln x by its
+   reduction to a mantissa m within sqrt(2) of 1 and the series of
+   2 atanh((m - 1) / (m + 1)). Constants rounded to nearest. */
+#include "bfloat_functions.h"
+
+#define TOP_BIT 0x8000u
+/* |x| from 2^LARGEST_EXPONENT on: e^x is beyond the bfloat range. */
+#define LARGEST_EXPONENT 13
+/* w is halved this many times before the series. */
+#define HALVINGS 3
+#define EXP_TERMS 7
+#define LN_TERMS 9
+
+/* ln 2 in two parts: k ln2_high is exact for any k of 16 bits. */
+static const bfloat ln2 = {{0xB172, 0x17F7, 0xD1CF}, 0, 0};
+static const bfloat ln2_high = {{0xB172, 0x17F8, 0x0000}, 0, 0};
+static const bfloat ln2_low = {{0xB8C2, 0x1950, 0xD871}, -34, 1};
+static const bfloat one_over_ln2 = {{0xB8AA, 0x3B29, 0x5C18}, 1, 0};
+/* 1/8!, 1/7!, ..., 1/2! */
+static const bfloat exp_coefficient[EXP_TERMS] = {
+    {{0xD00D, 0x00D0, 0x0D01}, -15, 0},
+    {{0xD00D, 0x00D0, 0x0D01}, -12, 0},
+    {{0xB60B, 0x60B6, 0x0B61}, -9, 0},
+    {{0x8888, 0x8888, 0x8889}, -6, 0},
+    {{0xAAAA, 0xAAAA, 0xAAAB}, -4, 0},
+    {{0xAAAA, 0xAAAA, 0xAAAB}, -2, 0},
+    {{0x8000, 0x0000, 0x0000}, 0, 0},
+};
+/* 1/19, 1/17, ..., 1/3 */
+static const bfloat ln_coefficient[LN_TERMS] = {
+    {{0xD794, 0x35E5, 0x0D79}, -4, 0},
+    {{0xF0F0, 0xF0F0, 0xF0F1}, -4, 0},
+    {{0x8888, 0x8888, 0x8889}, -3, 0},
+    {{0x9D89, 0xD89D, 0x89D9}, -3, 0},
+    {{0xBA2E, 0x8BA2, 0xE8BA}, -3, 0},
+    {{0xE38E, 0x38E3, 0x8E39}, -3, 0},
+    {{0x9249, 0x2492, 0x4925}, -2, 0},
+    {{0xCCCC, 0xCCCC, 0xCCCD}, -2, 0},
+    {{0xAAAA, 0xAAAA, 0xAAAB}, -1, 0},
+};
+/* The top limb of sqrt(1/2)'s mantissa: a mantissa below it is doubled. */
+#define SQRT_HALF_TOP 0xB505u
+
+/* The nearest integer to a, |a| < 2^LARGEST_EXPONENT (halves away from
+   zero). */
+static int16_t nearest_integer(const bfloat *a)
+{
+    uint16_t magnitude;
+    if (bf_is_zero(a) || a->exponent < 0)
+        return 0;
+    /* |a| = 0.m 2^e: the integer part is the top e bits of m, the half
+       the bit below them. */
+    magnitude = (uint16_t)(a->m[0] >> (16 - a->exponent - 1));
+    magnitude = (uint16_t)((magnitude + 1) >> 1);
+    return a->negative ? (int16_t)-magnitude : (int16_t)magnitude;
+}
+
+/* e^w - 1 for |w| <= ln 2 / 2 */
+static void expm1_reduced(bfloat *result, const bfloat *w)
+{
+    bfloat x, square, sum, two;
+    uint8_t k;
+    bf_scale(&x, w, -HALVINGS);
+    bf_mul(&square, &x, &x);
+    sum = exp_coefficient[0];
+    for (k = 1; k < EXP_TERMS; ++k) {
+        bf_mul(&sum, &sum, &x);
+        bf_add(&sum, &sum, &exp_coefficient[k]);
+    }
+    bf_mul(&sum, &sum, &square);
+    bf_add(result, &sum, &x);
+    /* e^2y - 1 = E (E + 2) for E = e^y - 1 */
+    bf_from_int(&two, 2);
+    for (k = 0; k < HALVINGS; ++k) {
+        bf_add(&sum, result, &two);
+        bf_mul(result, result, &sum);
+    }
+}
+
+void bf_exp_parts(bfloat *power, bfloat *minus_one, const bfloat *x)
+{
+    bfloat w, t, limit;
+    int16_t k;
+    if (!bf_is_zero(x) && x->exponent > LARGEST_EXPONENT) {
+        if (x->negative) {
+            bf_zero(power);
+            bf_from_int(minus_one, -1);
+            return;
+        }
+        bf_from_int(&limit, 1);
+        bf_scale(&limit, &limit, LARGEST_EXPONENT);
+        x = &limit;
+    }
+    /* x = k ln 2 + w */
+    bf_mul(&t, x, &one_over_ln2);
+    k = nearest_integer(&t);
+    bf_from_int(&t, k);
+    bf_mul(&w, &t, &ln2_high);
+    bf_sub(&w, x, &w);
+    bf_mul(&t, &t, &ln2_low);
+    bf_sub(&w, &w, &t);
+    expm1_reduced(&w, &w);
+    /* e^x = 2^k (1 + E), e^x - 1 = 2^k E + (2^k - 1) */
+    bf_from_int(&t, 1);
+    bf_add(power, &w, &t);
+    bf_scale(power, power, k);
+    bf_scale(minus_one, &w, k);
+    if (k != 0) {
+        bf_scale(&t, &t, k);
+        bf_from_int(&w, -1);
+        bf_add(&t, &t, &w);
+        bf_add(minus_one, minus_one, &t);
+    }
+}
+
+void bf_ln(bfloat *result, const bfloat *x)
+{
+    bfloat m, s, z, sum, one;
+    int16_t exponent;
+    uint8_t k;
+    if (bf_is_zero(x) || x->negative) {
+        bf_zero(result);
+        return;
+    }
+    /* x = 2^exponent m, sqrt(1/2) <= m < sqrt(2) */
+    m = *x;
+    exponent = x->exponent;
+    m.exponent = 0;
+    if (m.m[0] < SQRT_HALF_TOP) {
+        m.exponent = 1;
+        --exponent;
+    }
+    bf_from_int(&one, 1);
+    bf_sub(&s, &m, &one);
+    bf_add(&m, &m, &one);
+    bf_div(&s, &s, &m);
+    bf_mul(&z, &s, &s);
+    sum = ln_coefficient[0];
+    for (k = 1; k < LN_TERMS; ++k) {
+        bf_mul(&sum, &sum, &z);
+        bf_add(&sum, &sum, &ln_coefficient[k]);
+    }
+    bf_mul(&sum, &sum, &z);
+    bf_add(&sum, &sum, &one);
+    bf_mul(&sum, &sum, &s);
+    bf_scale(&sum, &sum, 1);
+    bf_from_int(&z, exponent);
+    bf_mul(&z, &z, &ln2);
+    bf_add(result, &sum, &z);
+}
