@@ -146,15 +146,15 @@ void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate
 /* The flows as the rate solver takes them, each amount converted once. */
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows)
 {
-    RateGroup groups[CASH_FLOWS_MAX];
+    bfloat amount[CASH_FLOWS_MAX];
     RateProblem problem;
     uint8_t j;
-    for (j = 0; j < flows->count; ++j) {
-        bf_from_decimal(&groups[j].amount, &flows->amount[j]);
-        groups[j].periods = flows->repeat[j];
-    }
-    problem.group = groups;
+    for (j = 0; j < flows->count; ++j)
+        bf_from_decimal(&amount[j], &flows->amount[j]);
+    problem.amount = amount;
+    problem.periods = flows->repeat;
     problem.count = flows->count;
-    problem.fractional = flows->count;
+    problem.long_group = flows->count;
+    bf_zero(&problem.long_periods);
     return rate_solve(rate, &problem);
 }

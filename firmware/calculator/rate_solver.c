@@ -1,34 +1,40 @@
 /* The rate solver. Every value it needs comes from one sweep over the
-   groups (sweep below): the balance at a rate and the sign changes of its
-   running sums, taken in the order that bounds the rates farther from zero
-   than that rate. */
+   groups at a point u: what the amounts received and the amounts paid are
+   worth there, and the sign changes of the running balance, taken in the
+   order that bounds the rates farther from zero than that point. */
 #include "rate_solver.h"
 
-#include "transcendental.h"
+#include "bfloat_functions.h"
 
-/* Complements 1 - b^(2^k) kept for k below this: repeats of cash flows
-   (up to 99) need no more; longer groups double the last one. */
-#define TABLE_BITS 8
-/* Scans of a side whose number of rates the bounds at zero leave open:
-   1 + rate is multiplied by 5/4 (above zero) or 4/5 (below) from one
-   point to the next, for at most this many points; a step that may hide
-   two rates is looked at again in this many parts. */
+/* Powers of 2^k periods kept for k below this: groups of up to 127. */
+#define TABLE_BITS 7
+/* A side whose number of rates the bounds at zero leave open is scanned
+   out from zero in steps of 2^SCAN_STEP_BITS in u (1 + rate times 1.28 or
+   divided by it), for at most SCAN_POINTS points; a step that may hide two
+   rates is looked at again in 2^SCAN_DIVISION_BITS parts. */
+#define SCAN_STEP_BITS (-2)
 #define SCAN_POINTS 32
-#define SCAN_DIVISIONS 8
-/* The search for a bracket multiplies or divides 1 + rate by 4 a step,
-   and gives up beyond 2^40 either way (rates above 10^12 a period, or
-   within 10^-12 of -1: not to be told from -1 in 12 digits). */
-#define BRACKET_GROWTH_BITS 2
-#define RATE_REACH_BITS 40
-/* Refinement ends when the bracket is below 2^-44 of the rate (plus
-   2^-90), or after this many steps. */
-#define CONVERGED_BITS 44
-#define NEGLIGIBLE_BITS (-90)
-#define REFINEMENT_STEPS 80
-/* A rate is shown when the balance there is below 2^-32 of the sum of
-   the amounts' magnitudes: far above the rounding of the sums (2^-48 a
-   step), far below any balance that a rate off the root leaves. */
-#define BALANCE_BITS 32
+#define SCAN_DIVISION_BITS 3
+/* |u| stays below 64 = 2^(U_LIMIT_BITS - 1): rates up to 10^27 a period,
+   and within 10^-27 of -1 (which shows as -1: no rate). */
+#define U_LIMIT_BITS 7
+/* The search for a bracket steps out by at least 2^GROWTH_MIN_BITS and at
+   most 2^GROWTH_MAX_BITS times |u|. */
+#define GROWTH_MIN_BITS (-6)
+#define GROWTH_MAX_BITS 4
+/* The first probe beyond zero when the amounts give no estimate. */
+#define FIRST_PROBE_BITS (-3)
+/* Refinement ends when the bracket, or the interpolation's step, is below
+   2^-CONVERGED_BITS of u (plus 2^NEGLIGIBLE_BITS), or after this many
+   steps. */
+#define CONVERGED_BITS 40
+#define NEGLIGIBLE_BITS (-60)
+#define REFINEMENT_STEPS 60
+/* A rate is shown when ln(received / paid) there is below 2^-31: the
+   balance is below 2^-32 of the amounts' size. */
+#define BALANCE_BITS 31
+/* ln(received / paid) where one of them is worth nothing there. */
+#define NOTHING_BITS 16
 
 static StopRequest stop_request;
 
@@ -39,35 +45,49 @@ void rate_solver_set_stop_request(StopRequest request)
 
 /* ------------------------------------------------------------ the sweep */
 
-/* b^n and 1 - b^n, for the base b of a sweep and n periods: each kept
-   with its own precision, as the other is 1 minus it only to 2^-48 of 1. */
+/* b^n and 1 - b^n for b = e^-|u| and n periods: each kept with its own
+   precision, as the other is 1 minus it only to 2^-48 of 1. */
 typedef struct {
     bfloat power, complement;
 } Powers;
 
+/* The powers of 2^k periods, filled as far as needed. */
 typedef struct {
-    Powers doubled[TABLE_BITS]; /* of 2^k periods */
-    uint8_t known;              /* entries filled, from the first */
-    Powers fraction;            /* of the problem's fraction of a period, when it has one */
+    Powers doubled[TABLE_BITS];
+    uint8_t known;
 } PowerTable;
 
-/* b^2k = (b^k)^2, 1 - b^2k = c (2 - c) for c = 1 - b^k */
-static void doubled(Powers *result, const Powers *k)
+/* Sets the power from the complement c just found: 1 - c while c is below
+   1/2 (b^n near 1, where 1 - c keeps every bit), else the product of the
+   two powers whose periods add up to n. */
+static void set_power(Powers *x, const bfloat *c, const bfloat *j, const bfloat *k)
 {
-    bfloat factor;
-    bf_from_int(&factor, 2);
-    bf_sub(&factor, &factor, &k->complement);
-    bf_mul(&result->complement, &k->complement, &factor);
-    bf_mul(&result->power, &k->power, &k->power);
+    if (bf_is_zero(c) || bf_exponent(c) < 0) {
+        bf_from_int(&x->power, 1);
+        bf_sub(&x->power, &x->power, c);
+    } else {
+        bf_mul(&x->power, j, k);
+    }
+    x->complement = *c;
 }
 
-/* b^(j+k) = b^j b^k, 1 - b^(j+k) = c_j + c_k (1 - c_j) = c_j + c_k b^j */
+/* b^2n = (b^n)^2, 1 - b^2n = c (2 - c) for c = 1 - b^n */
+static void doubled(Powers *result, const Powers *n)
+{
+    bfloat c;
+    bf_from_int(&c, 2);
+    bf_sub(&c, &c, &n->complement);
+    bf_mul(&c, &c, &n->complement);
+    set_power(result, &c, &n->power, &n->power);
+}
+
+/* b^(j+k) = b^j b^k, 1 - b^(j+k) = c_j + c_k b^j; result may be j. */
 static void joined(Powers *result, const Powers *j, const Powers *k)
 {
-    bfloat term;
-    bf_mul(&term, &k->complement, &j->power);
-    bf_add(&result->complement, &j->complement, &term);
-    bf_mul(&result->power, &j->power, &k->power);
+    bfloat c;
+    bf_mul(&c, &k->complement, &j->power);
+    bf_add(&c, &j->complement, &c);
+    set_power(result, &c, &j->power, &k->power);
 }
 
 static const Powers *table_entry(PowerTable *t, uint8_t k)
@@ -77,179 +97,165 @@ static const Powers *table_entry(PowerTable *t, uint8_t k)
     return &t->doubled[k];
 }
 
-/* Into result, which holds the powers of m periods (`have` set) or
-   nothing, those of m and k's periods. */
-static void join_into(Powers *result, uint8_t *have, const Powers *k)
+/* The powers of n periods, 1 to 127: the table's entries for the bits of
+   n, joined. */
+static void powers_of(Powers *result, PowerTable *t, uint8_t n)
 {
-    if (*have)
-        joined(result, result, k);
-    else
-        *result = *k;
-    *have = 1;
-}
-
-/* The powers of n >= 1 periods: the low bits from the table; above them,
-   the largest entry doubled, then doubled again for every further bit of
-   n and joined where the bit is set. */
-static void powers_of(Powers *result, PowerTable *t, uint32_t n)
-{
-    uint8_t k, have = 0, low = (uint8_t)(n & ((1u << TABLE_BITS) - 1));
-    uint32_t high = n >> TABLE_BITS, bit = 1;
-    Powers unit, power;
-    for (k = 0; k < TABLE_BITS; ++k)
-        if (low & (1u << k))
-            join_into(result, &have, table_entry(t, k));
-    if (high == 0)
-        return;
-    doubled(&unit, table_entry(t, TABLE_BITS - 1));
-    while (bit <= high / 2)
-        bit <<= 1;
-    power = unit;
-    for (bit >>= 1; bit != 0; bit >>= 1) {
-        doubled(&power, &power);
-        if (high & bit)
-            joined(&power, &power, &unit);
+    uint8_t k, have = 0;
+    for (k = 0; n != 0; ++k, n >>= 1) {
+        if (!(n & 1))
+            continue;
+        if (have)
+            joined(result, result, table_entry(t, k));
+        else
+            *result = *table_entry(t, k);
+        have = 1;
     }
-    join_into(result, &have, &power);
 }
 
-/* The powers of the problem's fraction of a period, b = (1 + rate)^direction:
-   in decimals, as no other power needs a logarithm. */
-static void fraction_powers(Powers *result, const RateProblem *p, const bfloat *rate,
-                            int8_t direction) __attribute__((noinline));
-static void fraction_powers(Powers *result, const RateProblem *p, const bfloat *rate,
-                            int8_t direction)
+/* The powers of any number n of periods: b^n = e^-n|u|, 1 - b^n. */
+static void long_powers(Powers *result, const bfloat *n, const bfloat *magnitude)
 {
-    decimal i, n, value;
-    bf_to_decimal(&i, rate);
-    n = p->fraction;
-    if (direction < 0)
-        dec_neg(&n, &n);
-    dec_compound(&value, &i, &n);
-    bf_from_decimal(&result->power, &value);
-    dec_compound_m1(&value, &i, &n);
-    dec_neg(&value, &value);
-    bf_from_decimal(&result->complement, &value);
+    bfloat x;
+    bf_mul(&x, n, magnitude);
+    bf_neg(&x, &x);
+    bf_exp_parts(&result->power, &result->complement, &x);
+    bf_neg(&result->complement, &result->complement);
 }
 
 typedef struct {
-    bfloat value;     /* the balance: zero where the amounts balance */
-    bfloat size;      /* the same sum of the amounts' magnitudes */
-    uint8_t changes;  /* sign changes of the running sums */
+    bfloat received, paid;  /* the amounts of each sign, worth their value
+                               at u (times 1 - b, but for u = 0) */
+    uint8_t changes;        /* sign changes of the running balance */
 } Sweep;
 
-/* Notes the sign of a running sum. */
-static void note_sign(Sweep *s, uint8_t *sign, const bfloat *sum)
+/* Notes the sign of the running balance. */
+static void note_sign(Sweep *s, uint8_t *sign)
 {
+    bfloat balance;
     uint8_t now;
-    if (bf_is_zero(sum))
+    bf_sub(&balance, &s->received, &s->paid);
+    if (bf_is_zero(&balance))
         return;
-    now = (uint8_t)(bf_is_negative(sum) ? 2 : 1);
+    now = (uint8_t)(bf_is_negative(&balance) ? 2 : 1);
     if (*sign != 0 && *sign != now)
         ++s->changes;
     *sign = now;
 }
 
-/* The balance at `rate`. Outward above (rate >= 0), the amounts are
-   discounted to period 0 with b = 1 / (1 + rate), first group first;
-   outward below (rate <= 0), compounded to the end with b = 1 + rate,
-   last group first. Either way b <= 1, nothing overflows, and the balance
-   has the sign of the net present value. The sign changes of the running
-   sums bound the number of rates farther from zero than `rate`.
+/* What the amounts are worth at u. Outward above (u >= 0), they are
+   discounted to period 0 with b = e^-u, first group first; outward below
+   (u <= 0), compounded to the end with b = e^u, last group first. Either
+   way b <= 1 and nothing overflows; the sums differ by a positive factor,
+   which their ratio does not see. The sign changes of the running balance
+   bound the number of rates farther from zero than u.
 
-   Every sum is kept scaled by d = 1 - b: a group of amount a, n periods,
-   whose first period has weight w = b^t, adds a w (1 - b^n); its running
-   sums move one way, so the sum after its first period and after its
-   last show any change of sign. At a rate of zero, d = 1 and n stands for
-   1 - b^n. */
-static uint8_t sweep(Sweep *s, const RateProblem *p, const bfloat *rate, uint8_t outward_below)
+   A group of amount a and n periods whose first period has the weight
+   w = b^t is worth a w (1 + b + ... + b^(n-1)) = a w (1 - b^n) / (1 - b):
+   the sums are kept times 1 - b, and at u = 0, where 1 - b^n over 1 - b
+   is n, as they are. */
+static uint8_t sweep(Sweep *s, const RateProblem *p, const bfloat *u, uint8_t outward_below)
 {
     PowerTable table;
-    Powers n;
-    bfloat one, weight, term, part;
-    const bfloat *d = &table.doubled[0].complement;
-    const RateGroup *g;
-    uint8_t j, i, sign = 0, flat;
+    Powers n, last;
+    bfloat magnitude, weight, term;
+    uint8_t j, i, sign = 0, last_periods = 0, flat = bf_is_zero(u);
 
-    bf_from_int(&one, 1);
-    if (outward_below) {
-        bf_add(&table.doubled[0].power, &one, rate);
-        bf_neg(&table.doubled[0].complement, rate);
-    } else {
-        bf_add(&part, &one, rate);
-        bf_div(&table.doubled[0].power, &one, &part);
-        bf_mul(&table.doubled[0].complement, rate, &table.doubled[0].power);
-    }
-    table.known = 1;
-    flat = bf_is_zero(d);
-    if (!flat && p->fractional < p->count)
-        fraction_powers(&table.fraction, p, rate, (int8_t)(outward_below ? 1 : -1));
-    weight = one;
-    bf_zero(&s->value);
-    bf_zero(&s->size);
+    bf_zero(&s->received);
+    bf_zero(&s->paid);
     s->changes = 0;
+    bf_abs(&magnitude, u);
+    if (!flat) {
+        bf_from_int(&term, 1);
+        long_powers(&table.doubled[0], &term, &magnitude);
+        table.known = 1;
+    }
+    bf_from_int(&weight, 1);
     for (j = 0; j < p->count; ++j) {
         if (stop_request && stop_request())
             return DEC_STOPPED;
         i = (uint8_t)(outward_below ? p->count - 1 - j : j);
-        g = &p->group[i];
-        if (g->periods == 0 && i != p->fractional)
+        if (i == p->long_group) {
+            if (flat) {
+                bf_from_int(&n.power, 1);
+                n.complement = p->long_periods;
+            } else {
+                long_powers(&n, &p->long_periods, &magnitude);
+            }
+        } else if (p->periods[i] == 0) {
             continue;
-        bf_mul(&term, &g->amount, &weight);
-        if (flat) {
-            bf_from_uint32(&n.complement, g->periods);
-            if (i == p->fractional) {
-                bf_from_decimal(&part, &p->fraction);
-                bf_add(&n.complement, &n.complement, &part);
-            }
+        } else if (flat) {
+            bf_from_int(&n.power, 1);
+            bf_from_int(&n.complement, p->periods[i]);
+        } else if (p->periods[i] == last_periods) {
+            n = last;
         } else {
-            uint8_t have = 0;
-            if (g->periods != 0) {
-                powers_of(&n, &table, g->periods);
-                have = 1;
-            }
-            if (i == p->fractional)
-                join_into(&n, &have, &table.fraction);
+            powers_of(&n, &table, p->periods[i]);
+            last = n;
+            last_periods = p->periods[i];
         }
-        if (bf_is_zero(&s->value) || bf_is_negative(&s->value) != bf_is_negative(&term)) {
-            bf_mul(&part, &term, flat ? &one : d);
-            bf_add(&part, &part, &s->value);
-            note_sign(s, &sign, &part);
+        if (!bf_is_zero(&p->amount[i])) {
+            bf_mul(&term, &p->amount[i], &weight);
+            bf_mul(&term, &term, &n.complement);
+            if (bf_is_negative(&term))
+                bf_sub(&s->paid, &s->paid, &term);
+            else
+                bf_add(&s->received, &s->received, &term);
+            note_sign(s, &sign);
         }
-        bf_mul(&part, &term, &n.complement);
-        bf_add(&s->value, &s->value, &part);
-        note_sign(s, &sign, &s->value);
-        bf_abs(&part, &part);
-        bf_add(&s->size, &s->size, &part);
         if (!flat)
             bf_mul(&weight, &weight, &n.power);
-    }
-    if (!flat) {
-        bf_div(&s->value, &s->value, d);
-        bf_div(&s->size, &s->size, d);
     }
     return DEC_OK;
 }
 
-/* The sweep of a rate's own side. */
-static uint8_t evaluate(Sweep *s, const RateProblem *p, const bfloat *rate)
+/* ------------------------------------------------------------ a point */
+
+/* A point u and F(u) = ln(received / paid) there: zero where the amounts
+   balance, of the balance's sign elsewhere. */
+typedef struct {
+    bfloat u, f;
+} Point;
+
+static void log_ratio(bfloat *f, const Sweep *s)
 {
-    return sweep(s, p, rate, bf_is_negative(rate));
+    if (bf_is_zero(&s->received) || bf_is_zero(&s->paid)) {
+        bf_from_int(f, bf_is_zero(&s->paid) ? 1 : -1);
+        bf_scale(f, f, NOTHING_BITS);
+        return;
+    }
+    bf_div(f, &s->received, &s->paid);
+    bf_ln(f, f);
+}
+
+/* F at x->u from the sweep outward on the given side; the sweep's sign
+   changes into *changes unless it is 0. */
+static uint8_t evaluate(Point *x, uint8_t *changes, const RateProblem *p, uint8_t outward_below)
+{
+    Sweep s;
+    uint8_t status = sweep(&s, p, &x->u, outward_below);
+    if (changes)
+        *changes = s.changes;
+    log_ratio(&x->f, &s);
+    return status;
+}
+
+static uint8_t same_sign(const bfloat *a, const bfloat *b)
+{
+    return bf_is_negative(a) == bf_is_negative(b);
 }
 
 /* ------------------------------------------------- how many rates, where */
 
-/* A side of zero: the rates above it (outward to +infinity) or below it
-   (outward to -1). */
+/* A side of zero: the rates above it (u > 0) or below it (u < 0). */
 typedef struct {
     uint8_t below;
-    uint8_t end_negative;  /* the balance's sign at the far end: that of the
-                              first amount above, of the last one below */
+    uint8_t end_negative;  /* F's sign at the side's far end */
 } Side;
 
-/* The number of rates beyond a point of the side where the balance has
-   the sign `negative` and the running sums `changes` changes: settled
-   (1) when the bound and the parity leave one answer, in *count. */
+/* The number of rates beyond a point of the side where F has the sign
+   `negative` and the running balance `changes` changes: settled (1) when
+   the bound and the parity leave one answer, in *count. */
 static uint8_t settled(uint8_t *count, const Side *side, uint8_t changes, uint8_t negative)
 {
     uint8_t odd = negative != side->end_negative;
@@ -257,244 +263,326 @@ static uint8_t settled(uint8_t *count, const Side *side, uint8_t changes, uint8_
     return changes <= 1 || (changes == 2 && odd);
 }
 
-/* A rate and what the sweep found there. */
+/* A bracket: F changes sign between inner and outer; an outer end that is
+   not known yet is the side's far end. */
 typedef struct {
-    bfloat rate;
-    Sweep at;
-} Point;
-
-/* A bracket: the balance changes sign between inner and outer; an outer
-   end that is not known yet is the side's far end. */
-typedef struct {
-    bfloat inner, outer;
-    Sweep at_inner, at_outer;
+    Point inner, outer;
     uint8_t outer_known;
 } Bracket;
 
-/* 1 + rate multiplied by 2^bits (bits < 0 divides). */
-static void grow(bfloat *rate, int16_t bits)
-{
-    bfloat one;
-    bf_from_int(&one, 1);
-    bf_add(rate, rate, &one);
-    bf_scale(rate, rate, bits);
-    bf_sub(rate, rate, &one);
-}
-
-/* Notes a point of a scan: a change of sign since the last one is a
-   rate (the first such bracket is kept in *found). */
+/* Notes a point of a scan: a change of sign since the last one is a rate
+   (the first such bracket is kept in *found). A point where F is zero is
+   a rate, past which F takes the other sign. */
 static void scan_point(uint8_t *count, Bracket *found, Point *last, const Point *now)
 {
-    if (!bf_is_zero(&now->at.value) &&
-        bf_is_negative(&now->at.value) != bf_is_negative(&last->at.value)) {
+    uint8_t was_negative = bf_is_negative(&last->f);
+    if (bf_is_zero(&now->f) || !same_sign(&now->f, &last->f)) {
         if (*count == 0) {
-            found->inner = last->rate;
-            found->at_inner = last->at;
-            found->outer = now->rate;
-            found->at_outer = now->at;
+            found->inner = *last;
+            found->outer = *now;
             found->outer_known = 1;
         }
         ++*count;
     }
     *last = *now;
+    if (bf_is_zero(&last->f)) {
+        bf_from_int(&last->f, was_negative ? 1 : -1);
+        bf_scale(&last->f, &last->f, NEGLIGIBLE_BITS);
+    }
+}
+
+/* The slope of F at zero: minus the difference of the mean periods of
+   the amounts received and paid, at face value, each group's periods
+   start to start + n - 1 summing to n (2 start + n - 1) / 2. */
+static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero)
+{
+    bfloat moment_received, moment_paid, start, n, term, unit;
+    uint8_t i;
+    bf_zero(&moment_received);
+    bf_zero(&moment_paid);
+    bf_zero(&start);
+    for (i = 0; i < p->count; ++i) {
+        if (i == p->long_group)
+            n = p->long_periods;
+        else
+            bf_from_int(&n, p->periods[i]);
+        bf_add(&term, &start, &start);
+        bf_add(&term, &term, &n);
+        bf_from_int(&unit, 1);
+        bf_sub(&term, &term, &unit);
+        bf_mul(&term, &term, &n);
+        bf_scale(&term, &term, -1);
+        bf_add(&start, &start, &n);
+        bf_mul(&term, &term, &p->amount[i]);
+        if (bf_is_negative(&term))
+            bf_sub(&moment_paid, &moment_paid, &term);
+        else
+            bf_add(&moment_received, &moment_received, &term);
+    }
+    bf_div(&moment_received, &moment_received, &at_zero->received);
+    bf_div(&moment_paid, &moment_paid, &at_zero->paid);
+    bf_sub(slope, &moment_paid, &moment_received);
+}
+
+/* Where F, through F0, F1 = F(last) and F2 = F(now), bends back towards
+   zero within the step from last to now: the parabola A + B t + C t^2
+   (t = 0 at last, 1 at now) has its vertex at t = -B / 2C, between the two,
+   with a value A - B^2 / 4C on the other side of zero or nearer to it
+   than half of the nearer of F1 and F2. Then *u is the vertex. */
+static uint8_t bends_back(bfloat *u, const Point *last, const Point *now, const bfloat *B,
+                          const bfloat *C, const bfloat *step)
+{
+    bfloat t, value, limit;
+    if (bf_is_zero(C) || same_sign(B, C))
+        return 0;
+    /* t = -B / 2C in (0, 1) */
+    bf_div(&t, B, C);
+    bf_scale(&t, &t, -1);
+    bf_neg(&t, &t);
+    bf_from_int(&limit, 1);
+    if (bf_compare(&t, &limit) >= 0)
+        return 0;
+    /* the vertex's value, A - B t / 2, measured from zero towards F's side */
+    bf_mul(&value, B, &t);
+    bf_scale(&value, &value, -1);
+    bf_add(&value, &last->f, &value);
+    if (bf_is_negative(&last->f))
+        bf_neg(&value, &value);
+    limit = bf_compare_magnitude(&last->f, &now->f) < 0 ? last->f : now->f;
+    bf_abs(&limit, &limit);
+    bf_scale(&limit, &limit, -1);
+    if (bf_compare(&value, &limit) >= 0)
+        return 0;
+    bf_mul(u, &t, step);
+    bf_add(u, u, &last->u);
+    return 1;
 }
 
 /* Scans a side whose count the bounds at zero leave open, outward from
-   zero: every change of sign between two points is a rate, until the
-   bound beyond a point settles the rest. Where the bounds leave room for
-   two rates between two points of the same sign, the step is looked at
-   again in SCAN_DIVISIONS parts. Adds the side's rates to *count, and
-   stops at two. */
+   zero in even steps: every change of sign between two points is a rate,
+   until the bound beyond a point settles the rest. Where the bounds leave
+   room for two rates between two points of the same sign, F is looked at
+   once more where a parabola through it bends back towards zero (through
+   the point before, or with F's slope at zero on the first step). Adds the
+   side's rates to *count, and stops at two. */
 static uint8_t scan(uint8_t *count, Bracket *found, const RateProblem *p, const Side *side,
-                    const Sweep *at_zero)
+                    const Point *zero, const bfloat *slope, uint8_t changes)
 {
-    bfloat factor, one, step;
-    Point last, now, part;
-    uint8_t k, j, beyond, status, bound;
+    bfloat step, B, C;
+    Point before, last, now, vertex;
+    uint8_t k, bound, beyond = 0, status;
 
-    bf_from_int(&one, 1);
-    bf_from_int(&factor, side->below ? 4 : 5);
-    bf_from_int(&step, side->below ? 5 : 4);
-    bf_div(&factor, &factor, &step);
-    bf_zero(&now.rate);
-    now.at = *at_zero;
+    bf_from_int(&step, side->below ? -1 : 1);
+    bf_scale(&step, &step, SCAN_STEP_BITS);
+    now = *zero;
     for (k = 0; k < SCAN_POINTS && *count < 2; ++k) {
+        before = last;
         last = now;
-        bound = last.at.changes;
-        bf_add(&now.rate, &now.rate, &one);
-        bf_mul(&now.rate, &now.rate, &factor);
-        bf_sub(&now.rate, &now.rate, &one);
-        status = sweep(&now.at, p, &now.rate, side->below);
+        bound = changes;
+        bf_add(&now.u, &now.u, &step);
+        status = evaluate(&now, &changes, p, side->below);
         if (status != DEC_OK)
             return status;
-        settled(&beyond, side, now.at.changes, bf_is_negative(&now.at.value));
-        if (bound >= beyond + 2 && bf_is_negative(&now.at.value) == bf_is_negative(&last.at.value)) {
-            bf_sub(&step, &now.rate, &last.rate);
-            bf_from_int(&part.rate, SCAN_DIVISIONS);
-            bf_div(&step, &step, &part.rate);
-            part.rate = last.rate;
-            for (j = 1; j < SCAN_DIVISIONS; ++j) {
-                bf_add(&part.rate, &part.rate, &step);
-                status = sweep(&part.at, p, &part.rate, side->below);
+        settled(&beyond, side, changes, bf_is_negative(&now.f));
+        if (bound >= beyond + 2 && same_sign(&now.f, &last.f)) {
+            /* B and C: on the first step, B = slope * step and
+               C = F2 - F1 - B; after it, B = (F2 - F0) / 2 and
+               C = (F2 - 2 F1 + F0) / 2 */
+            if (k == 0) {
+                bf_mul(&B, slope, &step);
+                bf_sub(&C, &now.f, &last.f);
+                bf_sub(&C, &C, &B);
+            } else {
+                bf_sub(&B, &now.f, &before.f);
+                bf_scale(&B, &B, -1);
+                bf_add(&C, &now.f, &before.f);
+                bf_scale(&C, &C, -1);
+                bf_sub(&C, &C, &last.f);
+            }
+            if (bends_back(&vertex.u, &last, &now, &B, &C, &step)) {
+                status = evaluate(&vertex, 0, p, side->below);
                 if (status != DEC_OK)
                     return status;
-                scan_point(count, found, &last, &part);
+                if (!same_sign(&vertex.f, &last.f))
+                    *count += 2;
             }
         }
         scan_point(count, found, &last, &now);
-        if (settled(&beyond, side, now.at.changes, bf_is_negative(&now.at.value)))
+        if (settled(&beyond, side, changes, bf_is_negative(&now.f)))
             break;
     }
     if (beyond && *count == 0) {
-        found->inner = now.rate;
-        found->at_inner = now.at;
+        found->inner = now;
         found->outer_known = 0;
     }
     *count += beyond;
     return DEC_OK;
 }
 
-/* The first point beyond zero: Newton's step from zero, where the slope
-   of the net present value is minus the sum of each amount times its
-   period, when it lands on the side within a factor of 16 of 1 + rate =
-   1; else 1 + rate halved or doubled. */
-static void first_probe(bfloat *rate, const RateProblem *p, const Side *side, const Sweep *at_zero)
+/* The first point beyond zero: Newton's step on F from zero (exact for
+   one amount each way). Off the side or beyond reach, 2^FIRST_PROBE_BITS
+   instead. */
+static void first_probe(bfloat *u, const Side *side, const Point *zero, const bfloat *slope)
 {
-    bfloat moment, term, start, n, one;
-    uint8_t i;
-    bf_zero(&moment);
-    bf_zero(&start);
-    bf_from_int(&one, 1);
-    for (i = 0; i < p->count; ++i) {
-        /* periods start to start + n - 1: n (2 start + n - 1) / 2 */
-        bf_from_uint32(&n, p->group[i].periods);
-        bf_add(&term, &start, &start);
-        bf_add(&term, &term, &n);
-        bf_sub(&term, &term, &one);
-        bf_mul(&term, &term, &n);
-        bf_scale(&term, &term, -1);
-        bf_mul(&term, &term, &p->group[i].amount);
-        bf_add(&moment, &moment, &term);
-        bf_add(&start, &start, &n);
+    bf_zero(u);
+    if (!bf_is_zero(slope)) {
+        bf_div(u, &zero->f, slope);
+        bf_neg(u, u);
     }
-    bf_zero(rate);
-    if (!bf_is_zero(&moment))
-        bf_div(rate, &at_zero->value, &moment);
-    bf_add(&term, &one, rate);
-    if (bf_is_zero(rate) || bf_is_negative(rate) != side->below || bf_is_negative(&term) ||
-        bf_is_zero(&term) || bf_exponent(&term) > 4 || bf_exponent(&term) < -3) {
-        bf_zero(rate);
-        grow(rate, side->below ? -1 : 1);
+    if (bf_is_zero(u) || bf_is_negative(u) != side->below || bf_exponent(u) >= U_LIMIT_BITS) {
+        bf_from_int(u, side->below ? -1 : 1);
+        bf_scale(u, u, FIRST_PROBE_BITS);
     }
 }
 
-/* Moves the bracket's outer end out from its inner one until the balance
-   changes sign. */
-static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, uint8_t from_zero)
+/* Moves the bracket's outer end out from its inner one, starting at
+   `probe`, until F changes sign: the secant through the last two points,
+   and half its step again, kept between 2^GROWTH_MIN_BITS and
+   2^GROWTH_MAX_BITS times |u| further out and within reach. */
+static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, const bfloat *probe)
 {
-    bfloat reach;
+    bfloat t, limit;
     uint8_t status;
-    if (from_zero) {
-        first_probe(&b->outer, p, side, &b->at_inner);
-    } else {
-        b->outer = b->inner;
-        grow(&b->outer, side->below ? -BRACKET_GROWTH_BITS : BRACKET_GROWTH_BITS);
-    }
+    b->outer.u = *probe;
     for (;;) {
-        bf_from_int(&reach, 1);
-        bf_add(&reach, &reach, &b->outer);
-        if (bf_exponent(&reach) > RATE_REACH_BITS)
-            return DEC_OVERFLOW;
-        if (bf_exponent(&reach) < -RATE_REACH_BITS)
-            return DEC_NO_SOLUTION;
-        status = sweep(&b->at_outer, p, &b->outer, side->below);
+        status = evaluate(&b->outer, 0, p, side->below);
         if (status != DEC_OK)
             return status;
-        if (bf_is_zero(&b->at_outer.value) ||
-            bf_is_negative(&b->at_outer.value) != bf_is_negative(&b->at_inner.value))
+        if (bf_is_zero(&b->outer.f) || !same_sign(&b->outer.f, &b->inner.f))
             return DEC_OK;
+        if (bf_exponent(&b->outer.u) >= U_LIMIT_BITS)
+            return side->below ? DEC_NO_SOLUTION : DEC_OVERFLOW;
+        /* u - 3/2 f (u - u_inner) / (f - f_inner) */
+        bf_sub(&t, &b->outer.u, &b->inner.u);
+        bf_sub(&limit, &b->outer.f, &b->inner.f);
+        bf_div(&t, &t, &limit);
+        bf_mul(&t, &t, &b->outer.f);
+        bf_scale(&limit, &t, -1);
+        bf_add(&t, &t, &limit);
+        bf_sub(&t, &b->outer.u, &t);
+        bf_scale(&limit, &b->outer.u, GROWTH_MIN_BITS);
+        bf_add(&limit, &limit, &b->outer.u);
+        if (!same_sign(&t, &limit) || bf_compare_magnitude(&t, &limit) < 0)
+            t = limit;
+        bf_scale(&limit, &b->outer.u, GROWTH_MAX_BITS);
+        if (bf_compare_magnitude(&t, &limit) > 0)
+            t = limit;
+        bf_from_int(&limit, side->below ? -1 : 1);
+        bf_scale(&limit, &limit, U_LIMIT_BITS - 1);
+        if (bf_compare_magnitude(&t, &limit) > 0)
+            t = limit;
         b->inner = b->outer;
-        b->at_inner = b->at_outer;
-        grow(&b->outer, side->below ? -BRACKET_GROWTH_BITS : BRACKET_GROWTH_BITS);
+        b->outer.u = t;
     }
 }
 
 /* ---------------------------------------------------------- refinement */
 
-/* Brent's method with secant steps: b is the best point, c the other end
-   of the bracket, a the point before b; a step that leaves the bracket's
-   half next to b, or does not shrink fast enough, is a bisection. */
-
-static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p)
+/* Brent's method: b is the best point, c the other end of the bracket, a
+   the point before b. The step is inverse quadratic interpolation through
+   a, b and c (the secant through a and b when a is c), unless it leaves
+   the bracket's half next to b or does not shrink fast enough: then it is
+   a bisection. An interpolation step below the tolerance ends the search
+   without another evaluation: b plus that step is closer to the root than
+   the tolerance. */
+static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p, uint8_t below)
 {
     Point a, b, c;
-    bfloat middle, step, previous_step, tolerance, q, s, t, limit;
-    uint8_t k, status;
+    bfloat step, previous_step, tolerance, middle, P, Q, R, S, t;
+    uint8_t k, status, interpolated;
 
-    a.rate = bracket->inner;
-    a.at = bracket->at_inner;
-    b.rate = bracket->outer;
-    b.at = bracket->at_outer;
+    a = bracket->inner;
+    b = bracket->outer;
     c = a;
-    bf_sub(&step, &b.rate, &a.rate);
+    bf_sub(&step, &b.u, &a.u);
     previous_step = step;
     for (k = 0; k < REFINEMENT_STEPS; ++k) {
-        if (!bf_is_zero(&b.at.value) && !bf_is_zero(&c.at.value) &&
-            bf_is_negative(&b.at.value) == bf_is_negative(&c.at.value)) {
+        if (!bf_is_zero(&b.f) && !bf_is_zero(&c.f) && same_sign(&b.f, &c.f)) {
             c = a;
-            bf_sub(&step, &b.rate, &a.rate);
+            bf_sub(&step, &b.u, &a.u);
             previous_step = step;
         }
-        if (bf_compare_magnitude(&c.at.value, &b.at.value) < 0) {
+        if (bf_compare_magnitude(&c.f, &b.f) < 0) {
             a = b;
             b = c;
             c = a;
         }
-        bf_abs(&tolerance, &b.rate);
+        bf_abs(&tolerance, &b.u);
         bf_scale(&tolerance, &tolerance, -CONVERGED_BITS);
         bf_from_int(&t, 1);
         bf_scale(&t, &t, NEGLIGIBLE_BITS);
         bf_add(&tolerance, &tolerance, &t);
-        bf_sub(&middle, &c.rate, &b.rate);
+        bf_sub(&middle, &c.u, &b.u);
         bf_scale(&middle, &middle, -1);
-        if (bf_is_zero(&b.at.value) || bf_compare_magnitude(&middle, &tolerance) <= 0)
+        if (bf_is_zero(&b.f) || bf_compare_magnitude(&middle, &tolerance) <= 0)
             break;
+        interpolated = 0;
         if (bf_compare_magnitude(&previous_step, &tolerance) >= 0 &&
-            bf_compare_magnitude(&a.at.value, &b.at.value) > 0) {
-            /* The secant through a and b: step = -f(b) (b - a) / (f(b) - f(a)),
-               taken when it lands short of 3/4 of the way to c and is less
-               than half the step before last. */
-            bf_div(&s, &b.at.value, &a.at.value);
-            bf_from_int(&q, 1);
-            bf_sub(&q, &q, &s);
-            bf_sub(&t, &b.rate, &a.rate);
-            bf_mul(&s, &s, &t);
-            bf_div(&t, &s, &q);
-            bf_from_int(&limit, 3);
-            bf_mul(&limit, &limit, &middle);
-            bf_scale(&limit, &limit, -1);
-            bf_abs(&s, &previous_step);
-            bf_scale(&s, &s, -1);
-            bf_abs(&q, &limit);
-            if (bf_is_negative(&t) == bf_is_negative(&middle) &&
-                bf_compare_magnitude(&t, &q) < 0 && bf_compare_magnitude(&t, &s) < 0) {
-                previous_step = step;
-                step = t;
+            bf_compare_magnitude(&a.f, &b.f) > 0) {
+            bf_div(&S, &b.f, &a.f);
+            if (bf_compare(&a.u, &c.u) == 0) {
+                /* P / Q = 2 middle S / (1 - S) */
+                bf_mul(&P, &middle, &S);
+                bf_scale(&P, &P, 1);
+                bf_from_int(&Q, 1);
+                bf_sub(&Q, &Q, &S);
             } else {
-                step = middle;
-                previous_step = step;
+                /* with Q = fa / fc, R = fb / fc:
+                   P = S (2 middle Q (Q - R) - (b - a) (R - 1)),
+                   Q = (Q - 1) (R - 1) (S - 1) */
+                bf_div(&Q, &a.f, &c.f);
+                bf_div(&R, &b.f, &c.f);
+                bf_sub(&P, &Q, &R);
+                bf_mul(&P, &P, &Q);
+                bf_mul(&P, &P, &middle);
+                bf_scale(&P, &P, 1);
+                bf_from_int(&t, 1);
+                bf_sub(&R, &R, &t);
+                bf_sub(&Q, &Q, &t);
+                bf_sub(&t, &b.u, &a.u);
+                bf_mul(&t, &t, &R);
+                bf_sub(&P, &P, &t);
+                bf_mul(&P, &P, &S);
+                bf_from_int(&t, 1);
+                bf_sub(&S, &S, &t);
+                bf_mul(&Q, &Q, &R);
+                bf_mul(&Q, &Q, &S);
             }
-        } else {
+            if (!bf_is_zero(&P) && !bf_is_negative(&P))
+                bf_neg(&Q, &Q);
+            bf_abs(&P, &P);
+            /* accepted when 2 P < min(3 middle Q - |tolerance Q|, |previous_step Q|) */
+            bf_scale(&R, &P, 1);
+            bf_mul(&t, &middle, &Q);
+            bf_scale(&S, &t, 1);
+            bf_add(&t, &t, &S);
+            bf_mul(&S, &tolerance, &Q);
+            bf_abs(&S, &S);
+            bf_sub(&t, &t, &S);
+            bf_mul(&S, &previous_step, &Q);
+            bf_abs(&S, &S);
+            if (bf_compare(&R, &t) < 0 && bf_compare(&R, &S) < 0) {
+                previous_step = step;
+                bf_div(&step, &P, &Q);
+                interpolated = 1;
+            }
+        }
+        if (!interpolated) {
             step = middle;
             previous_step = step;
         }
-        a = b;
         if (bf_compare_magnitude(&step, &tolerance) <= 0) {
+            if (interpolated) {
+                bf_add(&b.u, &b.u, &step);
+                break;
+            }
             step = tolerance;
-            step.negative = middle.negative;
+            if (bf_is_negative(&middle))
+                bf_neg(&step, &step);
         }
-        bf_add(&b.rate, &b.rate, &step);
-        status = evaluate(&b.at, p, &b.rate);
+        a = b;
+        bf_add(&b.u, &b.u, &step);
+        status = evaluate(&b, 0, p, below);
         if (status != DEC_OK)
             return status;
     }
@@ -504,19 +592,29 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p)
 
 /* ------------------------------------------------------------- the whole */
 
-/* The signs of the balance at both ends: the first and the last amount. */
+/* F's sign at both far ends: that of the first group, and of the last,
+   that counts (a group of a negative number of periods counts the other
+   way). 0 when the amounts are all of one sign. */
 static uint8_t find_ends(Side *above, Side *below, const RateProblem *p)
 {
-    uint8_t i, seen = 0, received = 0, paid = 0;
+    uint8_t i, seen = 0, received = 0, paid = 0, negative;
     for (i = 0; i < p->count; ++i) {
-        const bfloat *amount = &p->group[i].amount;
-        if (bf_is_zero(amount) || (p->group[i].periods == 0 && i != p->fractional))
+        if (bf_is_zero(&p->amount[i]))
             continue;
+        if (i == p->long_group) {
+            if (bf_is_zero(&p->long_periods))
+                continue;
+            negative = bf_is_negative(&p->amount[i]) != bf_is_negative(&p->long_periods);
+        } else {
+            if (p->periods[i] == 0)
+                continue;
+            negative = bf_is_negative(&p->amount[i]);
+        }
         if (!seen)
-            above->end_negative = bf_is_negative(amount);
-        below->end_negative = bf_is_negative(amount);
+            above->end_negative = negative;
+        below->end_negative = negative;
         seen = 1;
-        if (bf_is_negative(amount))
+        if (negative)
             paid = 1;
         else
             received = 1;
@@ -526,81 +624,100 @@ static uint8_t find_ends(Side *above, Side *below, const RateProblem *p)
     return received && paid;
 }
 
-uint8_t rate_solve(decimal *rate, const RateProblem *p)
+/* The rate of u = ln(1 + rate) as a decimal above -1. */
+static uint8_t rate_of(decimal *rate, const bfloat *u)
+{
+    bfloat power, minus_one;
+    decimal result;
+    bf_exp_parts(&power, &minus_one, u);
+    bf_to_decimal(&result, &minus_one);
+    if (dec_status(&result) != DEC_OK)
+        return dec_status(&result);
+    /* A rate within 10^-12 of -1 rounds to -1: not a rate. */
+    dec_from_int(rate, -1);
+    if (dec_compare(&result, rate) <= 0)
+        return DEC_NO_SOLUTION;
+    *rate = result;
+    return DEC_OK;
+}
+
+/* Finds the rate's bracket and refines it. Not inlined, so that the
+   analysis's locals are off the stack during the refinement. */
+static uint8_t search(Point *root, const RateProblem *p) __attribute__((noinline));
+static uint8_t search(Point *root, const RateProblem *p)
 {
     Side sides[2];
-    Sweep at_zero[2];
-    Bracket bracket;
-    Point root;
-    uint8_t counts[2], open[2], s, status, total = 0;
-    decimal result, minus_one;
+    Sweep at_zero;
+    Point zero;
+    Bracket bracket, found;
+    uint8_t counts[2], open[2], changes[2], s, status, total = 0;
+    bfloat probe, slope;
 
     if (!find_ends(&sides[0], &sides[1], p))
         return DEC_NO_SOLUTION;
-    bf_zero(&bracket.inner);
-    for (s = 0; s < 2; ++s) {
-        status = sweep(&at_zero[s], p, &bracket.inner, s);
+    bf_zero(&zero.u);
+    for (s = 2; s-- > 0;) {
+        status = sweep(&at_zero, p, &zero.u, s);
         if (status != DEC_OK)
             return status;
+        changes[s] = at_zero.changes;
     }
-    if (bf_is_zero(&at_zero[0].value)) {
-        /* Zero itself balances the amounts: the only rate when no sum
-           changes sign on either side. */
-        if (at_zero[0].changes != 0 || at_zero[1].changes != 0)
-            return DEC_SEVERAL_RATES;
-        dec_zero(rate);
-        return DEC_OK;
+    log_ratio(&zero.f, &at_zero);
+    slope_at_zero(&slope, p, &at_zero);
+    if (bf_is_zero(&zero.f)) {
+        /* Zero itself balances the amounts: the only rate when the running
+           balance changes sign on neither side. */
+        *root = zero;
+        return changes[0] != 0 || changes[1] != 0 ? DEC_SEVERAL_RATES : DEC_OK;
     }
     for (s = 0; s < 2; ++s) {
-        open[s] = !settled(&counts[s], &sides[s], at_zero[s].changes, bf_is_negative(&at_zero[s].value));
+        open[s] = !settled(&counts[s], &sides[s], changes[s], bf_is_negative(&zero.f));
         if (!open[s])
             total += counts[s];
     }
     if (total > 1)
         return DEC_SEVERAL_RATES;
+    bracket.inner = zero;
     bracket.outer_known = 0;
-    bracket.at_inner = at_zero[0];
     for (s = 0; s < 2; ++s) {
-        if (open[s]) {
-            Bracket found;
-            counts[s] = 0;
-            status = scan(&counts[s], &found, p, &sides[s], &at_zero[s]);
-            if (status != DEC_OK)
-                return status;
-            total += counts[s];
-            if (total > 1)
-                return DEC_SEVERAL_RATES;
-            if (counts[s])
-                bracket = found;
-        } else if (counts[s]) {
-            bf_zero(&bracket.inner);
-            bracket.at_inner = at_zero[s];
-            bracket.outer_known = 0;
-        }
+        if (!open[s])
+            continue;
+        counts[s] = 0;
+        status = scan(&counts[s], &found, p, &sides[s], &zero, &slope, changes[s]);
+        if (status != DEC_OK)
+            return status;
+        total += counts[s];
+        if (total > 1)
+            return DEC_SEVERAL_RATES;
+        if (counts[s])
+            bracket = found;
     }
     if (total == 0)
         return DEC_NO_SOLUTION;
     s = (uint8_t)(counts[1] != 0);
     if (!bracket.outer_known) {
-        status = find_outer(&bracket, p, &sides[s], bf_is_zero(&bracket.inner));
+        if (bf_is_zero(&bracket.inner.u))
+            first_probe(&probe, &sides[s], &zero, &slope);
+        else
+            bf_scale(&probe, &bracket.inner.u, 1);
+        status = find_outer(&bracket, p, &sides[s], &probe);
         if (status != DEC_OK)
             return status;
     }
-    status = refine(&root, &bracket, p);
+    return refine(root, &bracket, p, s);
+}
+
+uint8_t rate_solve(decimal *rate, const RateProblem *p)
+{
+    Point root;
+    bfloat limit;
+    uint8_t status = search(&root, p);
     if (status != DEC_OK)
         return status;
-
     /* Shown only where the amounts balance. */
-    bf_scale(&root.at.size, &root.at.size, -BALANCE_BITS);
-    if (bf_compare_magnitude(&root.at.value, &root.at.size) > 0)
+    bf_from_int(&limit, 1);
+    bf_scale(&limit, &limit, -BALANCE_BITS);
+    if (bf_compare_magnitude(&root.f, &limit) > 0)
         return DEC_NO_SOLUTION;
-    bf_to_decimal(&result, &root.rate);
-    if (dec_status(&result) != DEC_OK)
-        return dec_status(&result);
-    /* A rate within 10^-12 of -1 rounds to -1: not a rate. */
-    dec_from_int(&minus_one, -1);
-    if (dec_compare(&result, &minus_one) <= 0)
-        return DEC_NO_SOLUTION;
-    *rate = result;
-    return DEC_OK;
+    return rate_of(rate, &root.u);
 }

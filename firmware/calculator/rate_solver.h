@@ -9,12 +9,15 @@
    the number of rates on either side of zero (Descartes' rule of signs),
    and the sign of the balance at both ends of a side tells whether that
    number is odd; where the bounds leave it open, the side is scanned until
-   they do. The one rate is then bracketed and refined by secant steps with
-   bisection as the safeguard, and shown only when the amounts balance there
-   to the precision of the arithmetic.
+   they do. The one rate is then bracketed and refined by Brent's method
+   (interpolation, with bisection as the safeguard), and shown only when
+   the amounts balance there to the precision of the arithmetic.
 
-   The sums are computed in binary floating point (bfloat.h): the amounts
-   are converted once, the rate once at the end. */
+   The search runs in u = ln(1 + rate), on ln(received / paid), the
+   logarithm of the ratio of what the amounts received and the amounts
+   paid are worth at u: one smooth function on both sides of zero, and
+   nearly a straight line where the balance itself bends hardest. The sums
+   are in binary floating point (bfloat.h), the amounts converted once. */
 #ifndef CALCULATOR_RATE_SOLVER_H
 #define CALCULATOR_RATE_SOLVER_H
 
@@ -23,18 +26,15 @@
 #include "bfloat.h"
 #include "decimal.h"
 
+/* Group i is amount[i] in each of periods[i] periods (0 to 127), except
+   the group long_group, which lasts long_periods periods: any number
+   above -1, whole or not (count for none). */
 typedef struct {
-    bfloat amount;
-    uint32_t periods;   /* 0 for a group that is not there */
-} RateGroup;
-
-typedef struct {
-    const RateGroup *group;
+    const bfloat *amount;
+    const uint8_t *periods;
     uint8_t count;
-    /* The group `fractional` lasts `fraction` (0 < fraction < 1) of a
-       period more than its whole periods; none when fractional is count. */
-    uint8_t fractional;
-    decimal fraction;
+    uint8_t long_group;
+    bfloat long_periods;
 } RateProblem;
 
 /* Asked before every group of every sum: nonzero stops the search, which

@@ -144,54 +144,34 @@ static void solve_periods(decimal *result, const TvmRegisters *t, const decimal 
     dec_neg(result, result);
 }
 
-/* A whole number of periods from its decimal; 0 when it has ten digits
-   or more. */
-#define MOST_PERIODS_BEFORE_TIMES_TEN 100000000ul
-static uint8_t whole_periods(uint32_t *periods, const decimal *whole)
-{
-    uint8_t i;
-    *periods = 0;
-    if (dec_is_zero(whole))
-        return 1;
-    for (i = 0; i <= (uint8_t)dec_exponent(whole); ++i) {
-        if (*periods >= MOST_PERIODS_BEFORE_TIMES_TEN)
-            return 0;
-        *periods = *periods * 10 + dec_digit(whole, i);
-    }
-    return 1;
-}
-
 /* I/YR, by the rate solver, from the registers as groups of amounts: PV
    at period 0, a payment in each of periods 1 to N (0 to N - 1 in BEGIN
    mode), FV at period N. A payment shares its period with PV (BEGIN) or
-   with FV (END); N - 1 periods, whole or not, lie between. N must be 1 or
-   more. Not inlined, so that its groups are off the stack when the rate
-   is converted. */
+   with FV (END); the other N - 1 payments, a whole number of them or not,
+   are the group between. N must be above 0. Not inlined, so that its
+   groups are off the stack when the rate is converted. */
 static uint8_t solve_periodic_rate(decimal *rate, const TvmRegisters *t) __attribute__((noinline));
 static uint8_t solve_periodic_rate(decimal *rate, const TvmRegisters *t)
 {
-    RateGroup groups[3];
+    static const uint8_t periods[3] = {1, 0, 1};
+    bfloat amount[3];
     RateProblem problem;
-    decimal between, whole;
+    decimal between;
     uint8_t shared = t->begin ? 0 : 2;
 
+    if (dec_is_negative(&t->value[TVM_N]) || dec_is_zero(&t->value[TVM_N]))
+        return DEC_INVALID;
     dec_from_int(&between, 1);
-    if (dec_compare(&t->value[TVM_N], &between) < 0)
-        return DEC_INVALID;
     dec_sub(&between, &t->value[TVM_N], &between);
-    dec_int_part(&whole, &between);
-    dec_frac_part(&problem.fraction, &between);
-    if (!whole_periods(&groups[1].periods, &whole))
-        return DEC_INVALID;
-    bf_from_decimal(&groups[0].amount, &t->value[TVM_PV]);
-    bf_from_decimal(&groups[1].amount, &t->value[TVM_PMT]);
-    bf_from_decimal(&groups[2].amount, &t->value[TVM_FV]);
-    bf_add(&groups[shared].amount, &groups[shared].amount, &groups[1].amount);
-    groups[0].periods = 1;
-    groups[2].periods = 1;
-    problem.group = groups;
+    bf_from_decimal(&problem.long_periods, &between);
+    bf_from_decimal(&amount[0], &t->value[TVM_PV]);
+    bf_from_decimal(&amount[1], &t->value[TVM_PMT]);
+    bf_from_decimal(&amount[2], &t->value[TVM_FV]);
+    bf_add(&amount[shared], &amount[shared], &amount[1]);
+    problem.amount = amount;
+    problem.periods = periods;
     problem.count = 3;
-    problem.fractional = (uint8_t)(dec_is_zero(&problem.fraction) ? 3 : 1);
+    problem.long_group = 1;
     return rate_solve(rate, &problem);
 }
 

@@ -37,7 +37,7 @@ uint8_t tvm_set_periods_per_year(TvmRegisters *t, const decimal *periods);
    others (N of a payment that never repays the loan, I/YR of amounts that
    all have the same sign), DEC_SEVERAL_RATES when more than one I/YR
    does, DEC_INVALID for a rate of -100 % a period or less, or for I/YR an
-   N below 1, DEC_STOPPED when the search for I/YR was stopped, or the
+   N of 0 or less, DEC_STOPPED when the search for I/YR was stopped, or the
    arithmetic's overflow. I/YR is found by the rate solver. */
 uint8_t tvm_solve(TvmRegisters *t, uint8_t reg);
 
