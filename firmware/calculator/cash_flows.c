@@ -17,7 +17,7 @@ uint8_t cash_flows_add(CashFlows *flows, const decimal *amount)
         return dec_status(amount);
     if (flows->count == CASH_FLOWS_MAX)
         return DEC_FULL;
-    flows->amount[flows->count] = *amount;
+    bf_from_decimal(&flows->amount[flows->count], amount);
     flows->repeat[flows->count] = 1;
     ++flows->count;
     return DEC_OK;
@@ -103,10 +103,11 @@ static const decimal *powers_complement(Powers *p, uint8_t n)
 }
 
 /* S + (a - S) (1 - b^n) */
-static void add_scaled(decimal *scaled, const decimal *amount, const decimal *complement)
+static void add_scaled(decimal *scaled, const bfloat *amount, const decimal *complement)
 {
     decimal term;
-    dec_sub(&term, amount, scaled);
+    bf_to_decimal(&term, amount);
+    dec_sub(&term, &term, scaled);
     dec_mul(&term, &term, complement);
     dec_add(scaled, scaled, &term);
 }
@@ -116,7 +117,7 @@ static void add_scaled(decimal *scaled, const decimal *amount, const decimal *co
    j onwards, V_j = a_j (1 + b + ... + b^(n-1)) + b^n V_{j+1}, scaled by d. */
 void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate)
 {
-    decimal d, scaled, term;
+    decimal d, scaled, term, amount;
     Powers powers;
     uint8_t j = flows->count;
 
@@ -130,8 +131,9 @@ void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate
     }
     if (dec_is_zero(&d)) {
         while (j-- > 0) {
+            bf_to_decimal(&amount, &flows->amount[j]);
             dec_from_int(&term, flows->repeat[j]);
-            dec_mul(&term, &term, &flows->amount[j]);
+            dec_mul(&term, &term, &amount);
             dec_add(result, result, &term);
         }
         return;
@@ -143,15 +145,10 @@ void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate
     dec_div(result, &scaled, &d);
 }
 
-/* The flows as the rate solver takes them, each amount converted once. */
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows)
 {
-    bfloat amount[CASH_FLOWS_MAX];
     RateProblem problem;
-    uint8_t j;
-    for (j = 0; j < flows->count; ++j)
-        bf_from_decimal(&amount[j], &flows->amount[j]);
-    problem.amount = amount;
+    problem.amount = flows->amount;
     problem.periods = flows->repeat;
     problem.count = flows->count;
     problem.long_group = flows->count;

@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include "bfloat.h"
 #include "decimal.h"
 
 /* CF0 and 30 further flows. */
@@ -14,8 +15,11 @@
 /* Nj, how many periods in a row a flow comes, is 1 to 99. */
 #define CASH_FLOW_REPEAT_MAX 99
 
+/* The amounts are kept as the rate solver takes them (each decimal comes
+   back from its bfloat unchanged): smaller than decimals, and nothing to
+   convert on the stack while IRR searches. */
 typedef struct {
-    decimal amount[CASH_FLOWS_MAX];
+    bfloat amount[CASH_FLOWS_MAX];
     uint8_t repeat[CASH_FLOWS_MAX];   /* Nj of each flow */
     uint8_t count;                    /* flows entered, CF0 included */
 } CashFlows;

@@ -130,6 +130,7 @@ typedef struct {
 } Sweep;
 
 /* Notes the sign of the running balance. */
+static void note_sign(Sweep *s, uint8_t *sign) __attribute__((noinline));
 static void note_sign(Sweep *s, uint8_t *sign)
 {
     bfloat balance;
@@ -294,6 +295,7 @@ static void scan_point(uint8_t *count, Bracket *found, Point *last, const Point 
 /* The slope of F at zero: minus the difference of the mean periods of
    the amounts received and paid, at face value, each group's periods
    start to start + n - 1 summing to n (2 start + n - 1) / 2. */
+static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero) __attribute__((noinline));
 static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero)
 {
     bfloat moment_received, moment_paid, start, n, term, unit;
@@ -324,34 +326,49 @@ static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_z
     bf_sub(slope, &moment_paid, &moment_received);
 }
 
-/* Where F, through F0, F1 = F(last) and F2 = F(now), bends back towards
-   zero within the step from last to now: the parabola A + B t + C t^2
-   (t = 0 at last, 1 at now) has its vertex at t = -B / 2C, between the two,
-   with a value A - B^2 / 4C on the other side of zero or nearer to it
-   than half of the nearer of F1 and F2. Then *u is the vertex. */
-static uint8_t bends_back(bfloat *u, const Point *last, const Point *now, const bfloat *B,
-                          const bfloat *C, const bfloat *step)
+/* Where F bends back towards zero within the step from last to now: the
+   parabola A + B t + C t^2 through F1 = F(last) at t = 0 and F2 = F(now)
+   at t = 1, and F0 = F(before) at t = -1 (on the first step, with F's slope
+   at zero instead), has its vertex at t = -B / 2C between the two, with a
+   value A - B^2 / 4C on the other side of zero or nearer to it than half
+   of the nearer of F1 and F2. Then *u is the vertex. */
+static uint8_t bends_back(bfloat *u, const bfloat *before, const Point *last, const Point *now,
+                          const bfloat *step, const bfloat *slope) __attribute__((noinline));
+static uint8_t bends_back(bfloat *u, const bfloat *before, const Point *last, const Point *now,
+                          const bfloat *step, const bfloat *slope)
 {
-    bfloat t, value, limit;
-    if (bf_is_zero(C) || same_sign(B, C))
+    bfloat B, C, t;
+    if (before) {
+        /* B = (F2 - F0) / 2, C = (F2 + F0) / 2 - F1 */
+        bf_sub(&B, &now->f, before);
+        bf_scale(&B, &B, -1);
+        bf_add(&C, &now->f, before);
+        bf_scale(&C, &C, -1);
+        bf_sub(&C, &C, &last->f);
+    } else {
+        /* B = slope step, C = F2 - F1 - B */
+        bf_mul(&B, slope, step);
+        bf_sub(&C, &now->f, &last->f);
+        bf_sub(&C, &C, &B);
+    }
+    if (bf_is_zero(&C) || same_sign(&B, &C))
         return 0;
-    /* t = -B / 2C in (0, 1) */
-    bf_div(&t, B, C);
+    bf_div(&t, &B, &C);
     bf_scale(&t, &t, -1);
     bf_neg(&t, &t);
-    bf_from_int(&limit, 1);
-    if (bf_compare(&t, &limit) >= 0)
+    bf_from_int(&C, 1);
+    if (bf_compare(&t, &C) >= 0)
         return 0;
-    /* the vertex's value, A - B t / 2, measured from zero towards F's side */
-    bf_mul(&value, B, &t);
-    bf_scale(&value, &value, -1);
-    bf_add(&value, &last->f, &value);
+    /* the vertex's value A + B t / 2, measured from zero towards F's side */
+    bf_mul(&B, &B, &t);
+    bf_scale(&B, &B, -1);
+    bf_add(&B, &last->f, &B);
     if (bf_is_negative(&last->f))
-        bf_neg(&value, &value);
-    limit = bf_compare_magnitude(&last->f, &now->f) < 0 ? last->f : now->f;
-    bf_abs(&limit, &limit);
-    bf_scale(&limit, &limit, -1);
-    if (bf_compare(&value, &limit) >= 0)
+        bf_neg(&B, &B);
+    C = bf_compare_magnitude(&last->f, &now->f) < 0 ? last->f : now->f;
+    bf_abs(&C, &C);
+    bf_scale(&C, &C, -1);
+    if (bf_compare(&B, &C) >= 0)
         return 0;
     bf_mul(u, &t, step);
     bf_add(u, u, &last->u);
@@ -362,21 +379,23 @@ static uint8_t bends_back(bfloat *u, const Point *last, const Point *now, const 
    zero in even steps: every change of sign between two points is a rate,
    until the bound beyond a point settles the rest. Where the bounds leave
    room for two rates between two points of the same sign, F is looked at
-   once more where a parabola through it bends back towards zero (through
-   the point before, or with F's slope at zero on the first step). Adds the
-   side's rates to *count, and stops at two. */
+   once more where a parabola through it bends back towards zero. Adds the
+   side's rates to *count, and stops at two; the first rate's bracket goes
+   into *found. */
+static uint8_t scan(uint8_t *count, Bracket *found, const RateProblem *p, const Side *side,
+                    const Point *zero, const bfloat *slope, uint8_t changes) __attribute__((noinline));
 static uint8_t scan(uint8_t *count, Bracket *found, const RateProblem *p, const Side *side,
                     const Point *zero, const bfloat *slope, uint8_t changes)
 {
-    bfloat step, B, C;
-    Point before, last, now, vertex;
+    bfloat step, before;
+    Point last, now, vertex;
     uint8_t k, bound, beyond = 0, status;
 
     bf_from_int(&step, side->below ? -1 : 1);
     bf_scale(&step, &step, SCAN_STEP_BITS);
     now = *zero;
     for (k = 0; k < SCAN_POINTS && *count < 2; ++k) {
-        before = last;
+        before = last.f;
         last = now;
         bound = changes;
         bf_add(&now.u, &now.u, &step);
@@ -384,28 +403,13 @@ static uint8_t scan(uint8_t *count, Bracket *found, const RateProblem *p, const 
         if (status != DEC_OK)
             return status;
         settled(&beyond, side, changes, bf_is_negative(&now.f));
-        if (bound >= beyond + 2 && same_sign(&now.f, &last.f)) {
-            /* B and C: on the first step, B = slope * step and
-               C = F2 - F1 - B; after it, B = (F2 - F0) / 2 and
-               C = (F2 - 2 F1 + F0) / 2 */
-            if (k == 0) {
-                bf_mul(&B, slope, &step);
-                bf_sub(&C, &now.f, &last.f);
-                bf_sub(&C, &C, &B);
-            } else {
-                bf_sub(&B, &now.f, &before.f);
-                bf_scale(&B, &B, -1);
-                bf_add(&C, &now.f, &before.f);
-                bf_scale(&C, &C, -1);
-                bf_sub(&C, &C, &last.f);
-            }
-            if (bends_back(&vertex.u, &last, &now, &B, &C, &step)) {
-                status = evaluate(&vertex, 0, p, side->below);
-                if (status != DEC_OK)
-                    return status;
-                if (!same_sign(&vertex.f, &last.f))
-                    *count += 2;
-            }
+        if (bound >= beyond + 2 && same_sign(&now.f, &last.f) &&
+            bends_back(&vertex.u, k == 0 ? 0 : &before, &last, &now, &step, slope)) {
+            status = evaluate(&vertex, 0, p, side->below);
+            if (status != DEC_OK)
+                return status;
+            if (!same_sign(&vertex.f, &last.f))
+                *count += 2;
         }
         scan_point(count, found, &last, &now);
         if (settled(&beyond, side, changes, bf_is_negative(&now.f)))
@@ -439,6 +443,8 @@ static void first_probe(bfloat *u, const Side *side, const Point *zero, const bf
    `probe`, until F changes sign: the secant through the last two points,
    and half its step again, kept between 2^GROWTH_MIN_BITS and
    2^GROWTH_MAX_BITS times |u| further out and within reach. */
+static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, const bfloat *probe)
+    __attribute__((noinline));
 static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, const bfloat *probe)
 {
     bfloat t, limit;
@@ -485,6 +491,8 @@ static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, co
    a bisection. An interpolation step below the tolerance ends the search
    without another evaluation: b plus that step is closer to the root than
    the tolerance. */
+static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p, uint8_t below)
+    __attribute__((noinline));
 static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p, uint8_t below)
 {
     Point a, b, c;
@@ -625,6 +633,7 @@ static uint8_t find_ends(Side *above, Side *below, const RateProblem *p)
 }
 
 /* The rate of u = ln(1 + rate) as a decimal above -1. */
+static uint8_t rate_of(decimal *rate, const bfloat *u) __attribute__((noinline));
 static uint8_t rate_of(decimal *rate, const bfloat *u)
 {
     bfloat power, minus_one;
@@ -641,17 +650,18 @@ static uint8_t rate_of(decimal *rate, const bfloat *u)
     return DEC_OK;
 }
 
-/* Finds the rate's bracket and refines it. Not inlined, so that the
-   analysis's locals are off the stack during the refinement. */
-static uint8_t search(Point *root, const RateProblem *p) __attribute__((noinline));
-static uint8_t search(Point *root, const RateProblem *p)
+/* Settles how many rates there are and brackets the one: F changes sign
+   between the bracket's ends (or is zero at its outer end). Not inlined,
+   so that its locals are off the stack during the refinement. */
+static uint8_t bracket_the_rate(Bracket *bracket, uint8_t *below, const RateProblem *p)
+    __attribute__((noinline));
+static uint8_t bracket_the_rate(Bracket *bracket, uint8_t *below, const RateProblem *p)
 {
     Side sides[2];
     Sweep at_zero;
     Point zero;
-    Bracket bracket, found;
+    bfloat slope, probe;
     uint8_t counts[2], open[2], changes[2], s, status, total = 0;
-    bfloat probe, slope;
 
     if (!find_ends(&sides[0], &sides[1], p))
         return DEC_NO_SOLUTION;
@@ -663,11 +673,12 @@ static uint8_t search(Point *root, const RateProblem *p)
         changes[s] = at_zero.changes;
     }
     log_ratio(&zero.f, &at_zero);
-    slope_at_zero(&slope, p, &at_zero);
+    bracket->inner = bracket->outer = zero;
+    bracket->outer_known = 1;
+    *below = 0;
     if (bf_is_zero(&zero.f)) {
         /* Zero itself balances the amounts: the only rate when the running
            balance changes sign on neither side. */
-        *root = zero;
         return changes[0] != 0 || changes[1] != 0 ? DEC_SEVERAL_RATES : DEC_OK;
     }
     for (s = 0; s < 2; ++s) {
@@ -677,47 +688,44 @@ static uint8_t search(Point *root, const RateProblem *p)
     }
     if (total > 1)
         return DEC_SEVERAL_RATES;
-    bracket.inner = zero;
-    bracket.outer_known = 0;
+    slope_at_zero(&slope, p, &at_zero);
+    bracket->outer_known = 0;
     for (s = 0; s < 2; ++s) {
         if (!open[s])
             continue;
         counts[s] = 0;
-        status = scan(&counts[s], &found, p, &sides[s], &zero, &slope, changes[s]);
+        status = scan(&counts[s], bracket, p, &sides[s], &zero, &slope, changes[s]);
         if (status != DEC_OK)
             return status;
         total += counts[s];
         if (total > 1)
             return DEC_SEVERAL_RATES;
-        if (counts[s])
-            bracket = found;
     }
     if (total == 0)
         return DEC_NO_SOLUTION;
-    s = (uint8_t)(counts[1] != 0);
-    if (!bracket.outer_known) {
-        if (bf_is_zero(&bracket.inner.u))
-            first_probe(&probe, &sides[s], &zero, &slope);
-        else
-            bf_scale(&probe, &bracket.inner.u, 1);
-        status = find_outer(&bracket, p, &sides[s], &probe);
-        if (status != DEC_OK)
-            return status;
-    }
-    return refine(root, &bracket, p, s);
+    *below = s = (uint8_t)(counts[1] != 0);
+    if (bracket->outer_known)
+        return DEC_OK;
+    if (bf_is_zero(&bracket->inner.u))
+        first_probe(&probe, &sides[s], &zero, &slope);
+    else
+        bf_scale(&probe, &bracket->inner.u, 1);
+    return find_outer(bracket, p, &sides[s], &probe);
 }
 
 uint8_t rate_solve(decimal *rate, const RateProblem *p)
 {
-    Point root;
+    Bracket bracket;
     bfloat limit;
-    uint8_t status = search(&root, p);
+    uint8_t below, status = bracket_the_rate(&bracket, &below, p);
+    if (status == DEC_OK)
+        status = refine(&bracket.outer, &bracket, p, below);
     if (status != DEC_OK)
         return status;
     /* Shown only where the amounts balance. */
     bf_from_int(&limit, 1);
     bf_scale(&limit, &limit, -BALANCE_BITS);
-    if (bf_compare_magnitude(&root.f, &limit) > 0)
+    if (bf_compare_magnitude(&bracket.outer.f, &limit) > 0)
         return DEC_NO_SOLUTION;
-    return rate_of(rate, &root.u);
+    return rate_of(rate, &bracket.outer.u);
 }
