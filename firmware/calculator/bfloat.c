@@ -48,6 +48,8 @@ static const bfloat ten_to_the_minus[POWERS_OF_TEN] = {
 /* Beyond these binary exponents a decimal overflows or is zero. */
 #define DECIMAL_EXPONENT_REACH 340
 
+const bfloat bf_one = {{TOP_BIT, 0, 0}, 1, 0};
+
 void bf_zero(bfloat *result)
 {
     result->m[0] = result->m[1] = result->m[2] = 0;
@@ -58,12 +60,13 @@ void bf_zero(bfloat *result)
 /* 0.w * 2^exponent, normalised and rounded to nearest into result. */
 static void finish(bfloat *result, uint16_t *w, int16_t exponent, uint8_t negative)
 {
-    if ((w[0] | w[1] | w[2] | w[3]) == 0) {
-        bf_zero(result);
-        return;
-    }
-    if (!(w[0] & TOP_BIT))
+    if (!(w[0] & TOP_BIT)) {
+        if ((w[0] | w[1] | w[2] | w[3]) == 0) {
+            bf_zero(result);
+            return;
+        }
         exponent -= mantissa_normalize(w);
+    }
     if ((w[3] & TOP_BIT) && ++w[2] == 0 && ++w[1] == 0 && ++w[0] == 0) {
         w[0] = TOP_BIT;
         ++exponent;
@@ -79,7 +82,7 @@ static void finish(bfloat *result, uint16_t *w, int16_t exponent, uint8_t negati
     result->negative = negative;
 }
 
-static void load(uint16_t *w, const bfloat *a)
+static inline void load(uint16_t *w, const bfloat *a)
 {
     w[0] = a->m[0];
     w[1] = a->m[1];
@@ -89,17 +92,10 @@ static void load(uint16_t *w, const bfloat *a)
 
 void bf_from_int(bfloat *result, int16_t value)
 {
-    uint16_t w[WORK_LIMBS] = {0, 0, 0, 0};
+    uint16_t w[WORK_LIMBS];
     w[0] = value < 0 ? (uint16_t)-(uint16_t)value : (uint16_t)value;
+    w[1] = w[2] = w[3] = 0;
     finish(result, w, LIMB_BITS, value < 0);
-}
-
-void bf_from_uint32(bfloat *result, uint32_t value)
-{
-    uint16_t w[WORK_LIMBS] = {0, 0, 0, 0};
-    w[0] = (uint16_t)(value >> LIMB_BITS);
-    w[1] = (uint16_t)value;
-    finish(result, w, 2 * LIMB_BITS, 0);
 }
 
 int8_t bf_compare_magnitude(const bfloat *a, const bfloat *b)

@@ -30,9 +30,10 @@ typedef struct {
     uint8_t negative;
 } bfloat;
 
+extern const bfloat bf_one;
+
 void bf_zero(bfloat *result);
 void bf_from_int(bfloat *result, int16_t value);
-void bf_from_uint32(bfloat *result, uint32_t value);
 /* The nearest bfloat of a decimal (an error decimal gives zero). */
 void bf_from_decimal(bfloat *result, const decimal *a);
 /* Rounded to 12 digits (decimal.h); overflow and underflow as there. */

@@ -60,34 +60,31 @@ typedef struct {
 /* Sets the power from the complement c just found: 1 - c while c is below
    1/2 (b^n near 1, where 1 - c keeps every bit), else the product of the
    two powers whose periods add up to n. */
-static void set_power(Powers *x, const bfloat *c, const bfloat *j, const bfloat *k)
+static void set_power(Powers *x, const bfloat *j, const bfloat *k)
 {
-    if (bf_is_zero(c) || bf_exponent(c) < 0) {
-        bf_from_int(&x->power, 1);
-        bf_sub(&x->power, &x->power, c);
-    } else {
+    const bfloat *c = &x->complement;
+    if (bf_is_zero(c) || bf_exponent(c) < 0)
+        bf_sub(&x->power, &bf_one, c);
+    else
         bf_mul(&x->power, j, k);
-    }
-    x->complement = *c;
 }
 
 /* b^2n = (b^n)^2, 1 - b^2n = c (2 - c) for c = 1 - b^n */
 static void doubled(Powers *result, const Powers *n)
 {
-    bfloat c;
-    bf_from_int(&c, 2);
-    bf_sub(&c, &c, &n->complement);
-    bf_mul(&c, &c, &n->complement);
-    set_power(result, &c, &n->power, &n->power);
+    bf_add(&result->complement, &bf_one, &bf_one);
+    bf_sub(&result->complement, &result->complement, &n->complement);
+    bf_mul(&result->complement, &result->complement, &n->complement);
+    set_power(result, &n->power, &n->power);
 }
 
 /* b^(j+k) = b^j b^k, 1 - b^(j+k) = c_j + c_k b^j; result may be j. */
 static void joined(Powers *result, const Powers *j, const Powers *k)
 {
-    bfloat c;
-    bf_mul(&c, &k->complement, &j->power);
-    bf_add(&c, &j->complement, &c);
-    set_power(result, &c, &j->power, &k->power);
+    bfloat term;
+    bf_mul(&term, &k->complement, &j->power);
+    bf_add(&result->complement, &j->complement, &term);
+    set_power(result, &j->power, &k->power);
 }
 
 static const Powers *table_entry(PowerTable *t, uint8_t k)
@@ -97,20 +94,23 @@ static const Powers *table_entry(PowerTable *t, uint8_t k)
     return &t->doubled[k];
 }
 
-/* The powers of n periods, 1 to 127: the table's entries for the bits of
-   n, joined. */
-static void powers_of(Powers *result, PowerTable *t, uint8_t n)
+/* The powers of n periods, 1 to 127: the table's entry when n is a power
+   of two, else the entries for the bits of n joined in *joint. */
+static const Powers *powers_of(Powers *joint, PowerTable *t, uint8_t n)
 {
-    uint8_t k, have = 0;
+    const Powers *first = 0;
+    uint8_t k;
     for (k = 0; n != 0; ++k, n >>= 1) {
         if (!(n & 1))
             continue;
-        if (have)
-            joined(result, result, table_entry(t, k));
-        else
-            *result = *table_entry(t, k);
-        have = 1;
+        if (!first) {
+            first = table_entry(t, k);
+        } else {
+            joined(joint, first, table_entry(t, k));
+            first = joint;
+        }
     }
+    return first;
 }
 
 /* The powers of any number n of periods: b^n = e^-n|u|, 1 - b^n. */
@@ -155,57 +155,58 @@ static void note_sign(Sweep *s, uint8_t *sign)
    w = b^t is worth a w (1 + b + ... + b^(n-1)) = a w (1 - b^n) / (1 - b):
    the sums are kept times 1 - b, and at u = 0, where 1 - b^n over 1 - b
    is n, as they are. */
-static uint8_t sweep(Sweep *s, const RateProblem *p, const bfloat *u, uint8_t outward_below)
+static uint8_t sweep(Sweep *s, const RateProblem *p, const bfloat *u, uint8_t outward_below,
+                     uint8_t counting)
 {
     PowerTable table;
-    Powers n, last;
+    Powers own;
+    const Powers *n = &own;
     bfloat magnitude, weight, term;
-    uint8_t j, i, sign = 0, last_periods = 0, flat = bf_is_zero(u);
+    uint8_t j, i, sign = 0, periods = 0, flat = bf_is_zero(u);
 
     bf_zero(&s->received);
     bf_zero(&s->paid);
     s->changes = 0;
     bf_abs(&magnitude, u);
     if (!flat) {
-        bf_from_int(&term, 1);
-        long_powers(&table.doubled[0], &term, &magnitude);
+        long_powers(&table.doubled[0], &bf_one, &magnitude);
         table.known = 1;
     }
-    bf_from_int(&weight, 1);
+    weight = bf_one;
     for (j = 0; j < p->count; ++j) {
         if (stop_request && stop_request())
             return DEC_STOPPED;
         i = (uint8_t)(outward_below ? p->count - 1 - j : j);
-        if (i == p->long_group) {
-            if (flat) {
-                bf_from_int(&n.power, 1);
-                n.complement = p->long_periods;
-            } else {
-                long_powers(&n, &p->long_periods, &magnitude);
-            }
+        /* n keeps the powers of the last group's periods when they came
+           from the table */
+        if (i == p->long_group || flat) {
+            periods = 0;
+            n = &own;
+            own.power = bf_one;
+            if (i != p->long_group)
+                bf_from_int(&own.complement, p->periods[i]);
+            else if (flat)
+                own.complement = p->long_periods;
+            else
+                long_powers(&own, &p->long_periods, &magnitude);
         } else if (p->periods[i] == 0) {
             continue;
-        } else if (flat) {
-            bf_from_int(&n.power, 1);
-            bf_from_int(&n.complement, p->periods[i]);
-        } else if (p->periods[i] == last_periods) {
-            n = last;
-        } else {
-            powers_of(&n, &table, p->periods[i]);
-            last = n;
-            last_periods = p->periods[i];
+        } else if (p->periods[i] != periods) {
+            periods = p->periods[i];
+            n = powers_of(&own, &table, periods);
         }
-        if (!bf_is_zero(&p->amount[i])) {
+        if (!bf_is_zero(&p->amount[i]) && !bf_is_zero(&n->complement)) {
             bf_mul(&term, &p->amount[i], &weight);
-            bf_mul(&term, &term, &n.complement);
+            bf_mul(&term, &term, &n->complement);
             if (bf_is_negative(&term))
                 bf_sub(&s->paid, &s->paid, &term);
             else
                 bf_add(&s->received, &s->received, &term);
-            note_sign(s, &sign);
+            if (counting)
+                note_sign(s, &sign);
         }
         if (!flat)
-            bf_mul(&weight, &weight, &n.power);
+            bf_mul(&weight, &weight, &n->power);
     }
     return DEC_OK;
 }
@@ -234,7 +235,7 @@ static void log_ratio(bfloat *f, const Sweep *s)
 static uint8_t evaluate(Point *x, uint8_t *changes, const RateProblem *p, uint8_t outward_below)
 {
     Sweep s;
-    uint8_t status = sweep(&s, p, &x->u, outward_below);
+    uint8_t status = sweep(&s, p, &x->u, outward_below, changes != 0);
     if (changes)
         *changes = s.changes;
     log_ratio(&x->f, &s);
@@ -667,7 +668,7 @@ static uint8_t bracket_the_rate(Bracket *bracket, uint8_t *below, const RateProb
         return DEC_NO_SOLUTION;
     bf_zero(&zero.u);
     for (s = 2; s-- > 0;) {
-        status = sweep(&at_zero, p, &zero.u, s);
+        status = sweep(&at_zero, p, &zero.u, s, 1);
         if (status != DEC_OK)
             return status;
         changes[s] = at_zero.changes;
