@@ -18,8 +18,8 @@ finance_cases.txt, one case a line, fields separated by spaces:
 
 In a tvm case the register to solve for is written ?. A flow is an amount,
 or amount*Nj for an amount repeated Nj times; the first is CF0. The result
-is a number with 15 significant digits, or error when the calculator must
-show its error. The irr result is the annual rate in percent (periodic
+is a number with 15 significant digits, or the error the calculator must
+show: no_solution, several_rates, full or invalid. The irr result is the annual rate in percent (periodic
 rate times P/YR times 100).
 
 financial_key_sequences.txt: key sequences that use the financial keys and
@@ -46,7 +46,13 @@ decimal.getcontext().prec = PRECISION
 
 
 class NoSolution(Exception):
-    """The calculator shows its error."""
+    """The calculator shows its error: `kind` names it as the table does,
+    no_solution (nothing balances), several_rates, full (no room for
+    another cash flow) or invalid (an argument out of range)."""
+
+    def __init__(self, why, kind="no_solution"):
+        super().__init__(why)
+        self.kind = kind
 
 
 def D(text):
@@ -79,7 +85,7 @@ def only_root(function):
             brackets.append((previous_x, x))
         previous_x, previous_value = x, value
     if len(brackets) != 1:
-        raise NoSolution(f"{len(brackets)} roots")
+        raise NoSolution(f"{len(brackets)} roots", "several_rates" if brackets else "no_solution")
     low, high = brackets[0]
     low_value = at(low)
     for _ in range(BISECTIONS):
@@ -120,6 +126,8 @@ def tvm_balance(n, rate, pv, pmt, fv, begin):
 def tvm_solve(unknown, begin, per_year, values):
     n, annual, pv, pmt, fv = (values.get(name) for name in REGISTERS)
     if unknown == "I/YR":
+        if n <= 0:
+            raise NoSolution("no periods", "invalid")
         rate = only_root(lambda i: tvm_balance(n, i, pv, pmt, fv, begin))
         return rate * per_year * 100
     rate = annual / per_year / 100
@@ -172,7 +180,7 @@ def net_present_value(amounts, rate):
 
 def internal_rate(per_year, flows):
     if len(flows) > 31:
-        raise NoSolution("too many flows")
+        raise NoSolution("too many flows", "full")
     amounts = expanded(flows)
 
     def npv_scaled(rate):
@@ -203,8 +211,8 @@ def parse_flows(texts):
 def result_text(compute):
     try:
         value = +compute()
-    except NoSolution:
-        return "error"
+    except NoSolution as error:
+        return error.kind
     if value == 0:
         return "0"
     return f"{value:.{RESULT_DIGITS - 1}E}"
@@ -260,6 +268,18 @@ TVM_CASES = [
     ("fractional-term-rate", "end", 12, "30.5", "?", 5000, "-185.75", 0),
     ("fractional-term-rate-begin", "begin", 12, "12.25", "?", 1000, -90, 0),
     ("two-rates-of-a-deposit-and-a-debt", "end", 1, 10, "?", 1000, -300, 2000),
+    # Fewer periods than one.
+    ("half-a-period-rate", "end", 12, "0.5", "?", -1000, 0, 1010),
+    ("three-quarters-of-a-period-with-a-payment", "end", 1, "0.75", "?", 1000, -100, -950),
+    ("a-tenth-of-a-period-begin", "begin", 1, "0.1", "?", 1000, -50, -955),
+    ("no-periods-rate", "end", 12, 0, "?", 1000, -100, 0),
+    # More everyday loans and savings.
+    ("car-loan-monthly-rate", "end", 12, 60, "?", 25000, "-495.03", 0),
+    ("fifteen-year-mortgage-rate", "end", 12, 180, "?", 300000, -2500, 0),
+    ("balloon-loan-rate", "end", 12, 84, "?", 50000, -600, -20000),
+    ("retirement-savings-rate", "end", 12, 480, "?", 0, -500, 1000000),
+    ("quarterly-deposits-rate-begin", "begin", 4, 40, "?", -10000, -250, 30000),
+    ("student-loan-rate", "end", 12, 120, "?", 35000, "-371.25", 0),
 ]
 
 EFF_CASES = [
@@ -314,6 +334,16 @@ IRR_CASES = [
     ("no-rate-with-two-sign-changes", 1, "1000 -10*10 1000"),
     ("two-rates-far-apart", 1, "-1000 700 600 -50"),
     ("close-rates", 1, "-1000 2090 -1092"),
+    ("thirty-groups-of-many-bits", 12, " ".join(
+        ["-250000"] + [f"{700 + 9 * k}*{n}" for k, n in enumerate(
+            [63, 95, 79, 87, 91, 93, 47, 94, 55, 59, 61, 62, 31, 95, 87, 63, 79, 93, 91, 47,
+             55, 94, 59, 61, 62, 31, 63, 95, 79, 87])])),
+    ("thirty-groups-alternating-signs", 12, " ".join(
+        ["-100000"] + [f"{amount}*{n}" for _ in range(15) for amount, n in ((4000, 24), (-1000, 6))])),
+    ("one-rate-among-nineteen-sign-changes", 12, " ".join(
+        ["-200000"] + ["9000*30 -250000"] * 14 + ["9000*30"])),
+    ("thirty-groups-with-a-cost-at-the-end", 12, " ".join(
+        ["-200000"] + [f"{3000 + 20 * k}*{99 - k}" for k in range(29)] + ["-50000"])),
 ]
 
 
@@ -338,7 +368,7 @@ def npv_lines():
 
         def compute():
             if len(parsed) > 31:
-                raise NoSolution("too many flows")
+                raise NoSolution("too many flows", "full")
             return net_present_value(expanded(parsed), D(annual) / D(per_year) / 100)
         yield f"npv {name} {per_year} {annual} {flow_text(parsed)} : {result_text(compute)}"
 
