@@ -43,6 +43,11 @@ void rate_solver_set_stop_request(StopRequest request)
     stop_request = request;
 }
 
+static uint8_t asked_to_stop(void)
+{
+    return stop_request && stop_request();
+}
+
 /* ------------------------------------------------------------ the sweep */
 
 /* b^n and 1 - b^n for b = e^-|u| and n periods: each kept with its own
@@ -174,7 +179,7 @@ static uint8_t sweep(Sweep *s, const RateProblem *p, const bfloat *u, uint8_t ou
     }
     weight = bf_one;
     for (j = 0; j < p->count; ++j) {
-        if (stop_request && stop_request())
+        if (asked_to_stop())
             return DEC_STOPPED;
         i = (uint8_t)(outward_below ? p->count - 1 - j : j);
         /* n keeps the powers of the last group's periods when they came
@@ -296,8 +301,9 @@ static void scan_point(uint8_t *count, Bracket *found, Point *last, const Point 
 /* The slope of F at zero: minus the difference of the mean periods of
    the amounts received and paid, at face value, each group's periods
    start to start + n - 1 summing to n (2 start + n - 1) / 2. */
-static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero) __attribute__((noinline));
-static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero)
+static uint8_t slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero)
+    __attribute__((noinline));
+static uint8_t slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero)
 {
     bfloat moment_received, moment_paid, start, n, term, unit;
     uint8_t i;
@@ -305,6 +311,8 @@ static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_z
     bf_zero(&moment_paid);
     bf_zero(&start);
     for (i = 0; i < p->count; ++i) {
+        if (asked_to_stop())
+            return DEC_STOPPED;
         if (i == p->long_group)
             n = p->long_periods;
         else
@@ -325,6 +333,7 @@ static void slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_z
     bf_div(&moment_received, &moment_received, &at_zero->received);
     bf_div(&moment_paid, &moment_paid, &at_zero->paid);
     bf_sub(slope, &moment_paid, &moment_received);
+    return DEC_OK;
 }
 
 /* Where F bends back towards zero within the step from last to now: the
@@ -689,7 +698,9 @@ static uint8_t bracket_the_rate(Bracket *bracket, uint8_t *below, const RateProb
     }
     if (total > 1)
         return DEC_SEVERAL_RATES;
-    slope_at_zero(&slope, p, &at_zero);
+    status = slope_at_zero(&slope, p, &at_zero);
+    if (status != DEC_OK)
+        return status;
     bracket->outer_known = 0;
     for (s = 0; s < 2; ++s) {
         if (!open[s])
