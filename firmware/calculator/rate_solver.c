@@ -25,9 +25,11 @@
 /* The first probe beyond zero when the amounts give no estimate. */
 #define FIRST_PROBE_BITS (-3)
 /* Refinement ends when the bracket, or the interpolation's step, is below
-   2^-CONVERGED_BITS of u (plus 2^NEGLIGIBLE_BITS), or after this many
-   steps. */
+   2^-CONVERGED_BITS of u (plus 2^NEGLIGIBLE_BITS), or when the step after
+   the interpolation's would be below 2^-PREDICTED_BITS of that, or after
+   this many steps. */
 #define CONVERGED_BITS 40
+#define PREDICTED_BITS 4
 #define NEGLIGIBLE_BITS (-60)
 #define REFINEMENT_STEPS 60
 /* A rate is shown when ln(received / paid) there is below 2^-31: the
@@ -250,6 +252,13 @@ static uint8_t evaluate(Point *x, uint8_t *changes, const RateProblem *p, uint8_
 static uint8_t same_sign(const bfloat *a, const bfloat *b)
 {
     return bf_is_negative(a) == bf_is_negative(b);
+}
+
+/* F is below 2^-BALANCE_BITS: the amounts balance to 2^-(BALANCE_BITS + 1)
+   of their size. */
+static uint8_t balanced(const bfloat *f)
+{
+    return bf_is_zero(f) || bf_exponent(f) <= -BALANCE_BITS;
 }
 
 /* ------------------------------------------------- how many rates, where */
@@ -500,7 +509,8 @@ static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, co
    the bracket's half next to b or does not shrink fast enough: then it is
    a bisection. An interpolation step below the tolerance ends the search
    without another evaluation: b plus that step is closer to the root than
-   the tolerance. */
+   the tolerance; so does one whose successor, about step^2 over the step
+   before it, would be. */
 static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p, uint8_t below)
     __attribute__((noinline));
 static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p, uint8_t below)
@@ -509,6 +519,7 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
     bfloat step, previous_step, tolerance, middle, P, Q, R, S, t;
     uint8_t k, status, interpolated;
 
+    status = DEC_OK;
     a = bracket->inner;
     b = bracket->outer;
     c = a;
@@ -589,11 +600,22 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
             step = middle;
             previous_step = step;
         }
-        if (bf_compare_magnitude(&step, &tolerance) <= 0) {
-            if (interpolated) {
+        if (interpolated) {
+            /* the next step, about step^2 / previous_step while the steps
+               shrink faster than linearly, below 2^-PREDICTED_BITS of the
+               tolerance */
+            bf_mul(&t, &step, &step);
+            bf_mul(&S, &tolerance, &previous_step);
+            bf_scale(&S, &S, -PREDICTED_BITS);
+            if (bf_compare_magnitude(&step, &tolerance) <= 0 || bf_compare_magnitude(&t, &S) <= 0) {
+                /* F is weighed where the rate is shown, unless it already
+                   balances the amounts a step away */
                 bf_add(&b.u, &b.u, &step);
+                if (!balanced(&b.f))
+                    status = evaluate(&b, 0, p, below);
                 break;
             }
+        } else if (bf_compare_magnitude(&step, &tolerance) <= 0) {
             step = tolerance;
             if (bf_is_negative(&middle))
                 bf_neg(&step, &step);
@@ -605,7 +627,7 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
             return status;
     }
     *best = b;
-    return DEC_OK;
+    return status;
 }
 
 /* ------------------------------------------------------------- the whole */
@@ -728,16 +750,13 @@ static uint8_t bracket_the_rate(Bracket *bracket, uint8_t *below, const RateProb
 uint8_t rate_solve(decimal *rate, const RateProblem *p)
 {
     Bracket bracket;
-    bfloat limit;
     uint8_t below, status = bracket_the_rate(&bracket, &below, p);
     if (status == DEC_OK)
         status = refine(&bracket.outer, &bracket, p, below);
     if (status != DEC_OK)
         return status;
     /* Shown only where the amounts balance. */
-    bf_from_int(&limit, 1);
-    bf_scale(&limit, &limit, -BALANCE_BITS);
-    if (bf_compare_magnitude(&bracket.outer.f, &limit) > 0)
+    if (!balanced(&bracket.outer.f))
         return DEC_NO_SOLUTION;
     return rate_of(rate, &bracket.outer.u);
 }
