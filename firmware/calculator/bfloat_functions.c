@@ -1,7 +1,8 @@
 /* e^x by its reduction to e^w, |w| <= ln 2 / 2, then to w / 8 for a
    Taylor series of eight terms, squared back up three times; ln x by its
    reduction to a mantissa m within sqrt(2) of 1 and the series of
-   2 atanh((m - 1) / (m + 1)). Constants rounded to nearest. */
+   2 atanh((m - 1) / (m + 1)), ln(1 + x) near x = 0 by that of
+   2 atanh(x / (2 + x)). Constants rounded to nearest. */
 #include "bfloat_functions.h"
 
 #define TOP_BIT 0x8000u
@@ -41,6 +42,8 @@ static const bfloat ln_coefficient[LN_TERMS] = {
 };
 /* The top limb of sqrt(1/2)'s mantissa: a mantissa below it is doubled. */
 #define SQRT_HALF_TOP 0xB505u
+/* ln(1 + x) takes x itself for |x| below 2^NEAR_ONE_EXPONENT = 1/4. */
+#define NEAR_ONE_EXPONENT (-2)
 
 /* The nearest integer to a, |a| < 2^LARGEST_EXPONENT (halves away from
    zero). */
@@ -114,11 +117,27 @@ void bf_exp_parts(bfloat *power, bfloat *minus_one, const bfloat *x)
     }
 }
 
+/* 2 atanh(s) = ln((1 + s) / (1 - s)), for |s| <= 3 - 2 sqrt(2) */
+static void ln_series(bfloat *result, const bfloat *s)
+{
+    bfloat z, sum;
+    uint8_t k;
+    bf_mul(&z, s, s);
+    sum = ln_coefficient[0];
+    for (k = 1; k < LN_TERMS; ++k) {
+        bf_mul(&sum, &sum, &z);
+        bf_add(&sum, &sum, &ln_coefficient[k]);
+    }
+    bf_mul(&sum, &sum, &z);
+    bf_add(&sum, &sum, &bf_one);
+    bf_mul(&sum, &sum, s);
+    bf_scale(result, &sum, 1);
+}
+
 void bf_ln(bfloat *result, const bfloat *x)
 {
-    bfloat m, s, z, sum, one;
+    bfloat m, s;
     int16_t exponent;
-    uint8_t k;
     if (bf_is_zero(x) || x->negative) {
         bf_zero(result);
         return;
@@ -131,21 +150,26 @@ void bf_ln(bfloat *result, const bfloat *x)
         m.exponent = 1;
         --exponent;
     }
-    bf_from_int(&one, 1);
-    bf_sub(&s, &m, &one);
-    bf_add(&m, &m, &one);
+    bf_sub(&s, &m, &bf_one);
+    bf_add(&m, &m, &bf_one);
     bf_div(&s, &s, &m);
-    bf_mul(&z, &s, &s);
-    sum = ln_coefficient[0];
-    for (k = 1; k < LN_TERMS; ++k) {
-        bf_mul(&sum, &sum, &z);
-        bf_add(&sum, &sum, &ln_coefficient[k]);
+    ln_series(result, &s);
+    bf_from_int(&m, exponent);
+    bf_mul(&m, &m, &ln2);
+    bf_add(result, result, &m);
+}
+
+void bf_ln1p(bfloat *result, const bfloat *x)
+{
+    bfloat s;
+    if (bf_is_zero(x) || bf_exponent(x) > NEAR_ONE_EXPONENT) {
+        bf_add(&s, &bf_one, x);
+        bf_ln(result, &s);
+        return;
     }
-    bf_mul(&sum, &sum, &z);
-    bf_add(&sum, &sum, &one);
-    bf_mul(&sum, &sum, &s);
-    bf_scale(&sum, &sum, 1);
-    bf_from_int(&z, exponent);
-    bf_mul(&z, &z, &ln2);
-    bf_add(result, &sum, &z);
+    /* s = x / (2 + x), from x itself */
+    bf_add(&s, &bf_one, &bf_one);
+    bf_add(&s, &s, x);
+    bf_div(&s, x, &s);
+    ln_series(result, &s);
 }

@@ -1,6 +1,7 @@
 /* The exponential and the logarithm of bfloats, each within a few units in
    the 48th bit: the rate solver works in u = ln(1 + rate), where every
-   power of 1 + rate is an exponential. */
+   power of 1 + rate is an exponential, and so do the closed forms of the
+   time value of money. */
 #ifndef CALCULATOR_BFLOAT_FUNCTIONS_H
 #define CALCULATOR_BFLOAT_FUNCTIONS_H
 
@@ -17,6 +18,8 @@ void bf_exp_parts(bfloat *power, bfloat *minus_one, const bfloat *x);
 
 /* ln x for x > 0 (anything else gives 0). */
 void bf_ln(bfloat *result, const bfloat *x);
+/* ln(1 + x) for x > -1, keeping its bits where x is small. */
+void bf_ln1p(bfloat *result, const bfloat *x);
 
 #ifdef __cplusplus
 }

@@ -5,17 +5,16 @@
        payment factor  (1 + i BEGIN) (1 - (1 + i)^-N) / i   (N when i = 0)
        future factor   (1 + i)^-N
 
-   so that the balance is PV + PMT payment + FV future. */
+   so that the balance is PV + PMT payment + FV future. They and the
+   closed forms are worked out in binary floating point (bfloat.h), which
+   a decimal's digits go into and come back from unchanged. */
 #include "tvm.h"
 
+#include "bfloat_functions.h"
 #include "rate_solver.h"
 #include "transcendental.h"
 
 #define INITIAL_PERIODS_PER_YEAR 12
-
-typedef struct {
-    decimal payment, future;
-} PresentValueFactors;
 
 void tvm_clear(TvmRegisters *t)
 {
@@ -62,86 +61,83 @@ void tvm_annual_rate(decimal *annual_percent, const TvmRegisters *t, const decim
 }
 
 /* 1 + i in BEGIN mode: each payment comes one period earlier. */
-static void apply_payment_timing(decimal *value, const TvmRegisters *t, const decimal *rate)
+static void apply_payment_timing(bfloat *value, const bfloat *rate, uint8_t begin)
 {
-    decimal one_period;
-    if (!t->begin)
+    bfloat one_period;
+    if (!begin)
         return;
-    dec_from_int(&one_period, 1);
-    dec_add(&one_period, &one_period, rate);
-    dec_mul(value, value, &one_period);
+    bf_add(&one_period, &bf_one, rate);
+    bf_mul(value, value, &one_period);
 }
 
-static void present_value_factors(PresentValueFactors *f, const TvmRegisters *t,
-                                  const decimal *rate)
+/* The payment and future factors at the rate v[TVM_I_YR], over v[TVM_N]
+   periods: (1 + i)^-N = e^(-N ln(1 + i)). */
+static void present_value_factors(bfloat *payment, bfloat *future, const bfloat *v, uint8_t begin)
 {
-    decimal one;
-    /* -N waits in `payment`, which is computed after it. */
-    dec_neg(&f->payment, &t->value[TVM_N]);
-    dec_compound_m1(&f->future, rate, &f->payment);
-    if (dec_is_zero(rate)) {
-        f->payment = t->value[TVM_N];
-    } else {
-        dec_div(&f->payment, &f->future, rate);
-        dec_neg(&f->payment, &f->payment);
+    bfloat x;
+    if (bf_is_zero(&v[TVM_I_YR])) {
+        *payment = v[TVM_N];
+        *future = bf_one;
+        return;
     }
-    apply_payment_timing(&f->payment, t, rate);
-    dec_from_int(&one, 1);
-    dec_add(&f->future, &f->future, &one);
-}
-
-/* The present value of every register but `left_out` (TVM_REGISTERS for
-   all of them). */
-static void present_value(decimal *sum, const TvmRegisters *t, const PresentValueFactors *f,
-                          uint8_t left_out)
-{
-    decimal term;
-    dec_zero(sum);
-    if (left_out != TVM_PV)
-        dec_add(sum, sum, &t->value[TVM_PV]);
-    if (left_out != TVM_PMT) {
-        dec_mul(&term, &t->value[TVM_PMT], &f->payment);
-        dec_add(sum, sum, &term);
-    }
-    if (left_out != TVM_FV) {
-        dec_mul(&term, &t->value[TVM_FV], &f->future);
-        dec_add(sum, sum, &term);
-    }
+    bf_ln1p(&x, &v[TVM_I_YR]);
+    bf_mul(&x, &x, &v[TVM_N]);
+    bf_neg(&x, &x);
+    bf_exp_parts(future, payment, &x);
+    bf_div(payment, payment, &v[TVM_I_YR]);
+    bf_neg(payment, payment);
+    apply_payment_timing(payment, &v[TVM_I_YR], begin);
 }
 
 /* PV, PMT or FV: minus the others' present value over its own factor. */
-static void solve_amount(decimal *result, const TvmRegisters *t, const decimal *rate, uint8_t reg)
+static uint8_t solve_amount(bfloat *result, const bfloat *v, uint8_t begin, uint8_t reg)
 {
-    PresentValueFactors f;
-    present_value_factors(&f, t, rate);
-    present_value(result, t, &f, reg);
-    dec_neg(result, result);
-    if (reg == TVM_PMT)
-        dec_div(result, result, &f.payment);
-    else if (reg == TVM_FV)
-        dec_div(result, result, &f.future);
+    bfloat factor[TVM_REGISTERS - TVM_PV], term;
+    uint8_t r;
+    factor[0] = bf_one;
+    present_value_factors(&factor[TVM_PMT - TVM_PV], &factor[TVM_FV - TVM_PV], v, begin);
+    bf_zero(result);
+    for (r = TVM_PV; r < TVM_REGISTERS; ++r) {
+        if (r == reg)
+            continue;
+        bf_mul(&term, &v[r], &factor[r - TVM_PV]);
+        bf_add(result, result, &term);
+    }
+    if (bf_is_zero(&factor[reg - TVM_PV]))
+        return DEC_NO_SOLUTION;
+    bf_div(result, result, &factor[reg - TVM_PV]);
+    bf_neg(result, result);
+    return DEC_OK;
 }
 
 /* With M = PMT (1 + i BEGIN) / i the balance reads
    PV + M + (FV - M) (1 + i)^-N = 0, so
    (1 + i)^-N - 1 = (PV + FV) / (M - FV), which has no solution when the
    right side is -1 or less: the payment never repays. */
-static void solve_periods(decimal *result, const TvmRegisters *t, const decimal *rate)
+static uint8_t solve_periods(bfloat *result, const bfloat *v, uint8_t begin)
 {
-    decimal ratio, scale;
-    dec_add(&ratio, &t->value[TVM_PV], &t->value[TVM_FV]);
-    if (dec_is_zero(rate)) {
-        dec_div(result, &ratio, &t->value[TVM_PMT]);
+    bfloat ratio, scale;
+    bf_add(&ratio, &v[TVM_PV], &v[TVM_FV]);
+    if (bf_is_zero(&v[TVM_I_YR])) {
+        if (bf_is_zero(&v[TVM_PMT]))
+            return DEC_NO_SOLUTION;
+        bf_div(result, &ratio, &v[TVM_PMT]);
     } else {
-        dec_div(&scale, &t->value[TVM_PMT], rate);
-        apply_payment_timing(&scale, t, rate);
-        dec_sub(&scale, &scale, &t->value[TVM_FV]);
-        dec_div(&ratio, &ratio, &scale);
-        dec_ln1p(&ratio, &ratio);
-        dec_ln1p(&scale, rate);
-        dec_div(result, &ratio, &scale);
+        bf_div(&scale, &v[TVM_PMT], &v[TVM_I_YR]);
+        apply_payment_timing(&scale, &v[TVM_I_YR], begin);
+        bf_sub(&scale, &scale, &v[TVM_FV]);
+        if (bf_is_zero(&scale))
+            return DEC_NO_SOLUTION;
+        bf_div(&ratio, &ratio, &scale);
+        bf_add(&scale, &bf_one, &ratio);
+        if (bf_is_zero(&scale) || bf_is_negative(&scale))
+            return DEC_NO_SOLUTION;
+        bf_ln1p(&ratio, &ratio);
+        bf_ln1p(&scale, &v[TVM_I_YR]);
+        bf_div(result, &ratio, &scale);
     }
-    dec_neg(result, result);
+    bf_neg(result, result);
+    return DEC_OK;
 }
 
 /* I/YR, by the rate solver, from the registers as groups of amounts: PV
@@ -188,32 +184,32 @@ static uint8_t solve_rate(TvmRegisters *t)
     return dec_status(&rate);
 }
 
-/* N, PV, PMT or FV. A rate of -100 % a period or less is out of range;
-   a register that no value solves (a payment that never repays, no
-   payment at all) fails in the arithmetic as a division by zero or a
-   logarithm out of its domain. Not inlined, so that its locals are off
+/* N, PV, PMT or FV, worked out in binary floating point from the other
+   registers and the periodic rate, and rounded once. A rate of -100 % a
+   period or less is out of range. Not inlined, so that its locals are off
    the stack while the search for I/YR runs. */
 static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg) __attribute__((noinline));
 static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg)
 {
-    decimal rate, result;
-    uint8_t status;
+    bfloat v[TVM_REGISTERS], result;
+    decimal rate, answer;
+    uint8_t r, status;
     tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
     if (dec_status(&rate) != DEC_OK)
         return dec_status(&rate);
-    dec_from_int(&result, -1);
-    if (dec_compare(&rate, &result) <= 0)
+    dec_from_int(&answer, -1);
+    if (dec_compare(&rate, &answer) <= 0)
         return DEC_INVALID;
-    if (reg == TVM_N)
-        solve_periods(&result, t, &rate);
-    else
-        solve_amount(&result, t, &rate, reg);
-    status = dec_status(&result);
-    if (status == DEC_INVALID || status == DEC_DIVIDE_BY_ZERO)
-        return DEC_NO_SOLUTION;
-    if (status == DEC_OK)
-        t->value[reg] = result;
-    return status;
+    for (r = 0; r < TVM_REGISTERS; ++r)
+        if (r != reg)
+            bf_from_decimal(&v[r], r == TVM_I_YR ? &rate : &t->value[r]);
+    status = reg == TVM_N ? solve_periods(&result, v, t->begin) : solve_amount(&result, v, t->begin, reg);
+    if (status != DEC_OK)
+        return status;
+    bf_to_decimal(&answer, &result);
+    if (dec_status(&answer) == DEC_OK)
+        t->value[reg] = answer;
+    return dec_status(&answer);
 }
 
 uint8_t tvm_solve(TvmRegisters *t, uint8_t reg)

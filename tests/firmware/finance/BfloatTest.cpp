@@ -150,6 +150,20 @@ TEST(Bfloat, LogarithmsWithinAFewUnits) {
     }
 }
 
+TEST(Bfloat, LogarithmsOfOnePlusKeepTheBitsOfSmallArguments) {
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> digits(-1, 1);
+    std::uniform_int_distribution<int> exponent(-50, 6);
+    for (int k = 0; k < 5000; ++k) {
+        const long double x = std::ldexp(static_cast<long double>(digits(random)), exponent(random));
+        if (x <= -1) continue;
+        const bfloat b = fromLongDouble(x);
+        bfloat result;
+        bf_ln1p(&result, &b);
+        expectClose(result, std::log1p(value(b)), 4, "ln(1 + " + std::to_string(static_cast<double>(x)) + ")");
+    }
+}
+
 TEST(Bfloat, ValuesBeyondTheDecimalRange) {
     bfloat b;
     decimal d;
