@@ -1,15 +1,16 @@
-/* e^x by its reduction to e^w, |w| <= ln 2 / 2, then to w / 8 for a
-   Taylor series of eight terms, squared back up three times; ln x by its
-   reduction to a mantissa m within sqrt(2) of 1 and the series of
-   2 atanh((m - 1) / (m + 1)), ln(1 + x) near x = 0 by that of
-   2 atanh(x / (2 + x)). Constants rounded to nearest. */
+/* e^x by its reduction to e^w, |w| <= ln 2 / 2, then to w / 2^h below
+   1/16 for a Taylor series of up to eight terms, squared back up h times;
+   ln x by its reduction to a mantissa m within sqrt(2) of 1 and the series
+   of 2 atanh((m - 1) / (m + 1)), ln(1 + x) near x = 0 by that of
+   2 atanh(x / (2 + x)). Each series takes only the terms that its argument
+   needs. Constants rounded to nearest. */
 #include "bfloat_functions.h"
 
 #define TOP_BIT 0x8000u
 /* |x| from 2^LARGEST_EXPONENT on: e^x is beyond the bfloat range. */
 #define LARGEST_EXPONENT 13
-/* w is halved this many times before the series. */
-#define HALVINGS 3
+/* e^w - 1 halves w until it is below 2^-HALVED_EXPONENT. */
+#define HALVED_EXPONENT 4
 #define EXP_TERMS 7
 #define LN_TERMS 9
 
@@ -28,6 +29,9 @@ static const bfloat exp_coefficient[EXP_TERMS] = {
     {{0xAAAA, 0xAAAA, 0xAAAB}, -2, 0},
     {{0x8000, 0x0000, 0x0000}, 0, 0},
 };
+/* For x below 2^-e, 1/8!, then 1/7!, ... are not needed from these e on
+   (1/2! always is). */
+static const uint8_t exp_unneeded_from[EXP_TERMS - 1] = {5, 7, 9, 11, 16, 24};
 /* 1/19, 1/17, ..., 1/3 */
 static const bfloat ln_coefficient[LN_TERMS] = {
     {{0xD794, 0x35E5, 0x0D79}, -4, 0},
@@ -40,6 +44,9 @@ static const bfloat ln_coefficient[LN_TERMS] = {
     {{0xCCCC, 0xCCCC, 0xCCCD}, -2, 0},
     {{0xAAAA, 0xAAAA, 0xAAAB}, -1, 0},
 };
+/* For s below 2^-e, 1/19, then 1/17, ... are not needed from these e on;
+   below 3 - 2 sqrt(2) all are. */
+static const uint8_t ln_unneeded_from[LN_TERMS] = {3, 3, 4, 4, 5, 6, 8, 12, 25};
 /* The top limb of sqrt(1/2)'s mantissa: a mantissa below it is doubled. */
 #define SQRT_HALF_TOP 0xB505u
 /* ln(1 + x) takes x itself for |x| below 2^NEAR_ONE_EXPONENT = 1/4. */
@@ -59,23 +66,41 @@ static int16_t nearest_integer(const bfloat *a)
     return a->negative ? (int16_t)-magnitude : (int16_t)magnitude;
 }
 
-/* e^w - 1 for |w| <= ln 2 / 2 */
+/* How many of a series' coefficients, its highest first, are not needed
+   for an argument below 2^-e: the first term left out is then below 2^-50
+   of the sum. */
+static uint8_t unneeded(const uint8_t *from, uint8_t count, int16_t exponent)
+{
+    uint8_t k = 0;
+    while (k < count && -exponent >= from[k])
+        ++k;
+    return k;
+}
+
+/* e^w - 1 for |w| <= ln 2 / 2: w halved until below 2^-4, the series,
+   then e^2y - 1 = E (E + 2) for E = e^y - 1 back up. */
 static void expm1_reduced(bfloat *result, const bfloat *w)
 {
-    bfloat x, square, sum, two;
-    uint8_t k;
-    bf_scale(&x, w, -HALVINGS);
-    bf_mul(&square, &x, &x);
-    sum = exp_coefficient[0];
-    for (k = 1; k < EXP_TERMS; ++k) {
+    bfloat x, sum, two;
+    uint8_t k, halvings = 0;
+    if (bf_is_zero(w)) {
+        bf_zero(result);
+        return;
+    }
+    if (bf_exponent(w) > -HALVED_EXPONENT)
+        halvings = (uint8_t)(bf_exponent(w) + HALVED_EXPONENT);
+    bf_scale(&x, w, (int16_t)-halvings);
+    k = unneeded(exp_unneeded_from, EXP_TERMS - 1, bf_exponent(&x));
+    sum = exp_coefficient[k];
+    for (++k; k < EXP_TERMS; ++k) {
         bf_mul(&sum, &sum, &x);
         bf_add(&sum, &sum, &exp_coefficient[k]);
     }
-    bf_mul(&sum, &sum, &square);
+    bf_mul(&sum, &sum, &x);
+    bf_mul(&sum, &sum, &x);
     bf_add(result, &sum, &x);
-    /* e^2y - 1 = E (E + 2) for E = e^y - 1 */
-    bf_from_int(&two, 2);
-    for (k = 0; k < HALVINGS; ++k) {
+    bf_add(&two, &bf_one, &bf_one);
+    for (k = 0; k < halvings; ++k) {
         bf_add(&sum, result, &two);
         bf_mul(result, result, &sum);
     }
@@ -95,14 +120,18 @@ void bf_exp_parts(bfloat *power, bfloat *minus_one, const bfloat *x)
         bf_scale(&limit, &limit, LARGEST_EXPONENT);
         x = &limit;
     }
-    /* x = k ln 2 + w */
-    bf_mul(&t, x, &one_over_ln2);
-    k = nearest_integer(&t);
-    bf_from_int(&t, k);
-    bf_mul(&w, &t, &ln2_high);
-    bf_sub(&w, x, &w);
-    bf_mul(&t, &t, &ln2_low);
-    bf_sub(&w, &w, &t);
+    /* x = k ln 2 + w; k is 0 for |x| below 1/4 */
+    k = 0;
+    w = *x;
+    if (!bf_is_zero(x) && bf_exponent(x) > -2) {
+        bf_mul(&t, x, &one_over_ln2);
+        k = nearest_integer(&t);
+        bf_from_int(&t, k);
+        bf_mul(&w, &t, &ln2_high);
+        bf_sub(&w, x, &w);
+        bf_mul(&t, &t, &ln2_low);
+        bf_sub(&w, &w, &t);
+    }
     expm1_reduced(&w, &w);
     /* e^x = 2^k (1 + E), e^x - 1 = 2^k E + (2^k - 1) */
     bf_from_int(&t, 1);
@@ -123,13 +152,17 @@ static void ln_series(bfloat *result, const bfloat *s)
     bfloat z, sum;
     uint8_t k;
     bf_mul(&z, s, s);
-    sum = ln_coefficient[0];
-    for (k = 1; k < LN_TERMS; ++k) {
+    sum = bf_one;
+    k = unneeded(ln_unneeded_from, LN_TERMS, bf_exponent(s));
+    if (k < LN_TERMS) {
+        sum = ln_coefficient[k];
+        for (++k; k < LN_TERMS; ++k) {
+            bf_mul(&sum, &sum, &z);
+            bf_add(&sum, &sum, &ln_coefficient[k]);
+        }
         bf_mul(&sum, &sum, &z);
-        bf_add(&sum, &sum, &ln_coefficient[k]);
+        bf_add(&sum, &sum, &bf_one);
     }
-    bf_mul(&sum, &sum, &z);
-    bf_add(&sum, &sum, &bf_one);
     bf_mul(&sum, &sum, s);
     bf_scale(result, &sum, 1);
 }
