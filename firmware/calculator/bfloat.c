@@ -139,6 +139,10 @@ void bf_scale(bfloat *result, const bfloat *a, int16_t n)
         result->exponent += n;
 }
 
+/* bf_add, bf_sub and bf_mul: on the H8/300 in bfloat_operations.s, with
+   the same steps. */
+#ifndef __H8300__
+
 /* a + b, with b's sign taken as b_negative. */
 static void add_signed(bfloat *result, const bfloat *a, const bfloat *b, uint8_t b_negative)
 {
@@ -193,6 +197,8 @@ void bf_mul(bfloat *result, const bfloat *a, const bfloat *b)
     mantissa_product(product, a->m, b->m);
     finish(result, product, (int16_t)(a->exponent + b->exponent), (uint8_t)(a->negative != b->negative));
 }
+
+#endif
 
 void bf_div(bfloat *result, const bfloat *a, const bfloat *b)
 {

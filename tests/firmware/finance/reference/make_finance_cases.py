@@ -303,6 +303,11 @@ NPV_CASES = [
     ("thirty-two-flows", 1, 5, " ".join(["-1000"] + ["100"] * 31)),
 ]
 
+# Repeats with five or six bits set, no two in a row alike: the most work
+# for each group's powers.
+MANY_BITS = [63, 95, 79, 87, 91, 93, 47, 94, 55, 59, 61, 62, 31, 95, 87, 63, 79, 93, 91, 47,
+             55, 94, 59, 61, 62, 31, 63, 95, 79, 87]
+
 # name, P/YR, flows.
 IRR_CASES = [
     ("project", 1, "-10000 2000*5 3000 4000*2"),
@@ -335,9 +340,13 @@ IRR_CASES = [
     ("two-rates-far-apart", 1, "-1000 700 600 -50"),
     ("close-rates", 1, "-1000 2090 -1092"),
     ("thirty-groups-of-many-bits", 12, " ".join(
-        ["-250000"] + [f"{700 + 9 * k}*{n}" for k, n in enumerate(
-            [63, 95, 79, 87, 91, 93, 47, 94, 55, 59, 61, 62, 31, 95, 87, 63, 79, 93, 91, 47,
-             55, 94, 59, 61, 62, 31, 63, 95, 79, 87])])),
+        ["-250000"] + [f"{700 + 9 * k}*{n}" for k, n in enumerate(MANY_BITS)])),
+    ("doubling-every-period-for-thirty-groups-of-many-bits", 1, " ".join(
+        ["-1"] + [f"1*{n}" for n in MANY_BITS])),
+    ("ten-percent-over-thirty-groups-of-many-bits", 1, " ".join(
+        ["-1000"] + [f"{100 + k}*{n}" for k, n in enumerate(MANY_BITS)])),
+    ("one-rate-among-sign-changes-over-groups-of-many-bits", 12, " ".join(
+        ["-200000"] + [f"9000*{n} -250000" for n in MANY_BITS[:14]] + ["9000*63"])),
     ("thirty-groups-alternating-signs", 12, " ".join(
         ["-100000"] + [f"{amount}*{n}" for _ in range(15) for amount, n in ((4000, 24), (-1000, 6))])),
     ("one-rate-among-nineteen-sign-changes", 12, " ".join(
