@@ -13,6 +13,8 @@ void mantissa_product(uint16_t product[6], const uint16_t a[3], const uint16_t b
     for (i = 0; i < 3; ++i)
         for (j = 0; j < 3; ++j) {
             uint32_t term = (uint32_t)a[i] * b[j];
+            if (i + j == 4)
+                continue;
             column[i + j + 1] += term & 0xFFFF;
             column[i + j] += term >> LIMB_BITS;
         }

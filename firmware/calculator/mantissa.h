@@ -12,7 +12,9 @@
 extern "C" {
 #endif
 
-/* The full 96-bit product of two 48-bit numbers. */
+/* The 96-bit product of two 48-bit numbers, less the product of their
+   lowest limbs (below 2^32): within 2^-62 of the whole, and a ninth of
+   the work saved. */
 void mantissa_product(uint16_t product[6], const uint16_t a[3], const uint16_t b[3]);
 
 /* floor(a 2^63 / b), 64 bits, for a and b with their top bits set (so that

@@ -13,11 +13,12 @@
 
 ; ---------------------------------------------------------------- product
 ; p = a * b, column by column from the least significant: the columns are
-; summed in r4:r5:r6 (48 bits, room for three 32-bit products and the
-; carry), r6 is stored, and the sum moves down a limb. a is read through
-; r1, b from a copy on the stack, p's address is on the stack.
+; summed in r4l:r5:r6 (40 bits, room for three 32-bit products and the
+; carry; r4h stays 0), r6 is stored, and the sum moves down a limb. a is read through
+; r1, b from a copy on the stack, p's address is on the stack. The
+; product of the lowest limbs is left out (mantissa.h).
 
-; accumulate a[i] * b[j] (byte offsets of the limbs) into r4:r5:r6
+; accumulate a[i] * b[j] (byte offsets of the limbs) into r4l:r5:r6
 	.macro	multiply_add ai, bj
 	mov.w	@(\ai,r1),r2
 	mov.w	@(\bj,r7),r3
@@ -25,27 +26,23 @@
 	mulxu	r3h,r0		; high * high, at bit 16
 	add.w	r0,r5
 	addx	#0,r4l
-	addx	#0,r4h
 	mov.b	r2h,r0l
 	mulxu	r3l,r0		; high * low, at bit 8
 	add.b	r0l,r6h
 	addx	r0h,r5l
 	addx	#0,r5h
 	addx	#0,r4l
-	addx	#0,r4h
 	mov.b	r2l,r0l
 	mulxu	r3h,r0		; low * high, at bit 8
 	add.b	r0l,r6h
 	addx	r0h,r5l
 	addx	#0,r5h
 	addx	#0,r4l
-	addx	#0,r4h
 	mulxu	r3l,r2		; low * low
 	add.w	r2,r6
 	addx	#0,r5l
 	addx	#0,r5h
 	addx	#0,r4l
-	addx	#0,r4h
 	.endm
 
 ; the column's limb into p (byte offset), and the sum down a limb
@@ -71,8 +68,7 @@ _mantissa_product:
 	sub.w	r4,r4
 	sub.w	r5,r5
 	sub.w	r6,r6
-	multiply_add 4,4
-	store_column 10
+	store_column 10		; the lowest limbs' product left out
 	multiply_add 2,4
 	multiply_add 4,2
 	store_column 8
