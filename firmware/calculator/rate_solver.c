@@ -64,34 +64,41 @@ typedef struct {
     uint8_t known;
 } PowerTable;
 
-/* Sets the power from the complement c just found: 1 - c while c is below
-   1/2 (b^n near 1, where 1 - c keeps every bit), else the product of the
-   two powers whose periods add up to n. */
-static void set_power(Powers *x, const bfloat *j, const bfloat *k)
+static uint8_t below_half(const bfloat *c)
 {
-    const bfloat *c = &x->complement;
-    if (bf_is_zero(c) || bf_exponent(c) < 0)
-        bf_sub(&x->power, &bf_one, c);
-    else
-        bf_mul(&x->power, j, k);
+    return bf_is_zero(c) || bf_exponent(c) < 0;
 }
+
+/* Once b^n is below 1/2 it is kept by products, and 1 - b^n (above 1/2)
+   taken from it; before, the complement is kept, and b^n (above 1/4)
+   taken from it. Either way each keeps its bits. */
 
 /* b^2n = (b^n)^2, 1 - b^2n = c (2 - c) for c = 1 - b^n */
 static void doubled(Powers *result, const Powers *n)
 {
-    bf_add(&result->complement, &bf_one, &bf_one);
-    bf_sub(&result->complement, &result->complement, &n->complement);
-    bf_mul(&result->complement, &result->complement, &n->complement);
-    set_power(result, &n->power, &n->power);
+    if (below_half(&n->complement)) {
+        bf_add(&result->complement, &bf_one, &bf_one);
+        bf_sub(&result->complement, &result->complement, &n->complement);
+        bf_mul(&result->complement, &result->complement, &n->complement);
+        bf_sub(&result->power, &bf_one, &result->complement);
+    } else {
+        bf_mul(&result->power, &n->power, &n->power);
+        bf_sub(&result->complement, &bf_one, &result->power);
+    }
 }
 
 /* b^(j+k) = b^j b^k, 1 - b^(j+k) = c_j + c_k b^j; result may be j. */
 static void joined(Powers *result, const Powers *j, const Powers *k)
 {
     bfloat term;
-    bf_mul(&term, &k->complement, &j->power);
-    bf_add(&result->complement, &j->complement, &term);
-    set_power(result, &j->power, &k->power);
+    if (below_half(&j->complement) && below_half(&k->complement)) {
+        bf_mul(&term, &k->complement, &j->power);
+        bf_add(&result->complement, &j->complement, &term);
+        bf_sub(&result->power, &bf_one, &result->complement);
+    } else {
+        bf_mul(&result->power, &j->power, &k->power);
+        bf_sub(&result->complement, &bf_one, &result->power);
+    }
 }
 
 static const Powers *table_entry(PowerTable *t, uint8_t k)
