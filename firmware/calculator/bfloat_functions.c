@@ -116,8 +116,7 @@ void bf_exp_parts(bfloat *power, bfloat *minus_one, const bfloat *x)
             bf_from_int(minus_one, -1);
             return;
         }
-        bf_from_int(&limit, 1);
-        bf_scale(&limit, &limit, LARGEST_EXPONENT);
+        bf_scale(&limit, &bf_one, LARGEST_EXPONENT);
         x = &limit;
     }
     /* x = k ln 2 + w; k is 0 for |x| below 1/4 */
@@ -134,14 +133,12 @@ void bf_exp_parts(bfloat *power, bfloat *minus_one, const bfloat *x)
     }
     expm1_reduced(&w, &w);
     /* e^x = 2^k (1 + E), e^x - 1 = 2^k E + (2^k - 1) */
-    bf_from_int(&t, 1);
-    bf_add(power, &w, &t);
+    bf_add(power, &w, &bf_one);
     bf_scale(power, power, k);
     bf_scale(minus_one, &w, k);
     if (k != 0) {
-        bf_scale(&t, &t, k);
-        bf_from_int(&w, -1);
-        bf_add(&t, &t, &w);
+        bf_scale(&t, &bf_one, k);
+        bf_sub(&t, &t, &bf_one);
         bf_add(minus_one, minus_one, &t);
     }
 }

@@ -10,11 +10,9 @@
 #define TABLE_BITS 7
 /* A side whose number of rates the bounds at zero leave open is scanned
    out from zero in steps of 2^SCAN_STEP_BITS in u (1 + rate times 1.28 or
-   divided by it), for at most SCAN_POINTS points; a step that may hide two
-   rates is looked at again in 2^SCAN_DIVISION_BITS parts. */
+   divided by it), for at most SCAN_POINTS points. */
 #define SCAN_STEP_BITS (-2)
 #define SCAN_POINTS 32
-#define SCAN_DIVISION_BITS 3
 /* |u| stays below 64 = 2^(U_LIMIT_BITS - 1): rates up to 10^27 a period,
    and within 10^-27 of -1 (which shows as -1: no rate). */
 #define U_LIMIT_BITS 7
@@ -321,7 +319,7 @@ static uint8_t slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *a
     __attribute__((noinline));
 static uint8_t slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *at_zero)
 {
-    bfloat moment_received, moment_paid, start, n, term, unit;
+    bfloat moment_received, moment_paid, start, n, term;
     uint8_t i;
     bf_zero(&moment_received);
     bf_zero(&moment_paid);
@@ -335,8 +333,7 @@ static uint8_t slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *a
             bf_from_int(&n, p->periods[i]);
         bf_add(&term, &start, &start);
         bf_add(&term, &term, &n);
-        bf_from_int(&unit, 1);
-        bf_sub(&term, &term, &unit);
+        bf_sub(&term, &term, &bf_one);
         bf_mul(&term, &term, &n);
         bf_scale(&term, &term, -1);
         bf_add(&start, &start, &n);
@@ -382,8 +379,7 @@ static uint8_t bends_back(bfloat *u, const bfloat *before, const Point *last, co
     bf_div(&t, &B, &C);
     bf_scale(&t, &t, -1);
     bf_neg(&t, &t);
-    bf_from_int(&C, 1);
-    if (bf_compare(&t, &C) >= 0)
+    if (bf_compare(&t, &bf_one) >= 0)
         return 0;
     /* the vertex's value A + B t / 2, measured from zero towards F's side */
     bf_mul(&B, &B, &t);
@@ -419,7 +415,7 @@ static uint8_t scan(uint8_t *count, Bracket *found, const RateProblem *p, const 
 
     bf_from_int(&step, side->below ? -1 : 1);
     bf_scale(&step, &step, SCAN_STEP_BITS);
-    now = *zero;
+    last = now = *zero;
     for (k = 0; k < SCAN_POINTS && *count < 2; ++k) {
         before = last.f;
         last = now;
@@ -545,8 +541,7 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
         }
         bf_abs(&tolerance, &b.u);
         bf_scale(&tolerance, &tolerance, -CONVERGED_BITS);
-        bf_from_int(&t, 1);
-        bf_scale(&t, &t, NEGLIGIBLE_BITS);
+        bf_scale(&t, &bf_one, NEGLIGIBLE_BITS);
         bf_add(&tolerance, &tolerance, &t);
         bf_sub(&middle, &c.u, &b.u);
         bf_scale(&middle, &middle, -1);
@@ -560,8 +555,7 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
                 /* P / Q = 2 middle S / (1 - S) */
                 bf_mul(&P, &middle, &S);
                 bf_scale(&P, &P, 1);
-                bf_from_int(&Q, 1);
-                bf_sub(&Q, &Q, &S);
+                bf_sub(&Q, &bf_one, &S);
             } else {
                 /* with Q = fa / fc, R = fb / fc:
                    P = S (2 middle Q (Q - R) - (b - a) (R - 1)),
@@ -572,15 +566,13 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
                 bf_mul(&P, &P, &Q);
                 bf_mul(&P, &P, &middle);
                 bf_scale(&P, &P, 1);
-                bf_from_int(&t, 1);
-                bf_sub(&R, &R, &t);
-                bf_sub(&Q, &Q, &t);
+                bf_sub(&R, &R, &bf_one);
+                bf_sub(&Q, &Q, &bf_one);
                 bf_sub(&t, &b.u, &a.u);
                 bf_mul(&t, &t, &R);
                 bf_sub(&P, &P, &t);
                 bf_mul(&P, &P, &S);
-                bf_from_int(&t, 1);
-                bf_sub(&S, &S, &t);
+                bf_sub(&S, &S, &bf_one);
                 bf_mul(&Q, &Q, &R);
                 bf_mul(&Q, &Q, &S);
             }
