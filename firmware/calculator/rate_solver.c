@@ -17,9 +17,11 @@
    and within 10^-27 of -1 (which shows as -1: no rate). */
 #define U_LIMIT_BITS 7
 /* The search for a bracket steps out by at least 2^GROWTH_MIN_BITS and at
-   most 2^GROWTH_MAX_BITS times |u|. */
+   most 2^GROWTH_MAX_BITS times |u|, and multiplies u by 2^AWAY_GROWTH_BITS
+   where F went away from zero. */
 #define GROWTH_MIN_BITS (-6)
 #define GROWTH_MAX_BITS 4
+#define AWAY_GROWTH_BITS 2
 /* The first probe beyond zero when the amounts give no estimate. */
 #define FIRST_PROBE_BITS (-3)
 /* Refinement ends when the bracket, or the interpolation's step, is below
@@ -27,6 +29,11 @@
    the interpolation's would be below 2^-PREDICTED_BITS of that, or after
    this many steps. */
 #define CONVERGED_BITS 40
+/* Bisection halves the exponents' difference where the bracket's ends lie
+   this many binary orders apart; it is taken after this many
+   interpolations in a row that did not halve F. */
+#define GEOMETRIC_BITS 3
+#define SLOW_STEPS 2
 #define PREDICTED_BITS 4
 #define NEGLIGIBLE_BITS (-60)
 #define REFINEMENT_STEPS 60
@@ -464,7 +471,8 @@ static void first_probe(bfloat *u, const Side *side, const Point *zero, const bf
 /* Moves the bracket's outer end out from its inner one, starting at
    `probe`, until F changes sign: the secant through the last two points,
    and half its step again, kept between 2^GROWTH_MIN_BITS and
-   2^GROWTH_MAX_BITS times |u| further out and within reach. */
+   2^GROWTH_MAX_BITS times |u| further out, or u times 2^AWAY_GROWTH_BITS
+   where F went away from zero; always within reach. */
 static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, const bfloat *probe)
     __attribute__((noinline));
 static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, const bfloat *probe)
@@ -480,21 +488,26 @@ static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, co
             return DEC_OK;
         if (bf_exponent(&b->outer.u) >= U_LIMIT_BITS)
             return side->below ? DEC_NO_SOLUTION : DEC_OVERFLOW;
-        /* u - 3/2 f (u - u_inner) / (f - f_inner) */
-        bf_sub(&t, &b->outer.u, &b->inner.u);
-        bf_sub(&limit, &b->outer.f, &b->inner.f);
-        bf_div(&t, &t, &limit);
-        bf_mul(&t, &t, &b->outer.f);
-        bf_scale(&limit, &t, -1);
-        bf_add(&t, &t, &limit);
-        bf_sub(&t, &b->outer.u, &t);
-        bf_scale(&limit, &b->outer.u, GROWTH_MIN_BITS);
-        bf_add(&limit, &limit, &b->outer.u);
-        if (!same_sign(&t, &limit) || bf_compare_magnitude(&t, &limit) < 0)
-            t = limit;
-        bf_scale(&limit, &b->outer.u, GROWTH_MAX_BITS);
-        if (bf_compare_magnitude(&t, &limit) > 0)
-            t = limit;
+        if (bf_compare_magnitude(&b->outer.f, &b->inner.f) < 0) {
+            /* u - 3/2 f (u - u_inner) / (f - f_inner) */
+            bf_sub(&t, &b->outer.u, &b->inner.u);
+            bf_sub(&limit, &b->outer.f, &b->inner.f);
+            bf_div(&t, &t, &limit);
+            bf_mul(&t, &t, &b->outer.f);
+            bf_scale(&limit, &t, -1);
+            bf_add(&t, &t, &limit);
+            bf_sub(&t, &b->outer.u, &t);
+            bf_scale(&limit, &b->outer.u, GROWTH_MIN_BITS);
+            bf_add(&limit, &limit, &b->outer.u);
+            if (bf_compare_magnitude(&t, &limit) < 0)
+                t = limit;
+            bf_scale(&limit, &b->outer.u, GROWTH_MAX_BITS);
+            if (bf_compare_magnitude(&t, &limit) > 0)
+                t = limit;
+        } else {
+            /* F goes away from zero: no secant to follow */
+            bf_scale(&t, &b->outer.u, AWAY_GROWTH_BITS);
+        }
         bf_from_int(&limit, side->below ? -1 : 1);
         bf_scale(&limit, &limit, U_LIMIT_BITS - 1);
         if (bf_compare_magnitude(&t, &limit) > 0)
@@ -504,13 +517,49 @@ static uint8_t find_outer(Bracket *b, const RateProblem *p, const Side *side, co
     }
 }
 
+/* Brent's bisection step from b towards c: to the middle, or, where c and
+   b lie a factor of 2^GEOMETRIC_BITS or more apart on one side of zero,
+   to their geometric middle (halving the exponents' difference), as a
+   rate may lie anywhere between 10^-12 and 10^27. */
+static void bisection(bfloat *step, const bfloat *b, const bfloat *c, const bfloat *middle)
+{
+    int16_t apart;
+    *step = *middle;
+    if (bf_is_zero(b) || bf_is_zero(c) || !same_sign(b, c))
+        return;
+    apart = (int16_t)(bf_exponent(c) - bf_exponent(b));
+    if (apart >= GEOMETRIC_BITS || apart <= -GEOMETRIC_BITS) {
+        bf_scale(step, b, (int16_t)(apart / 2));
+        bf_sub(step, step, b);
+    }
+}
+
+/* Narrows a bracket to the part on one side of `u`, when u lies within. */
+static uint8_t split(Bracket *b, const RateProblem *p, const bfloat *u, uint8_t below)
+    __attribute__((noinline));
+static uint8_t split(Bracket *b, const RateProblem *p, const bfloat *u, uint8_t below)
+{
+    Point middle;
+    uint8_t status;
+    if (bf_compare_magnitude(u, &b->outer.u) >= 0)
+        return DEC_OK;
+    middle.u = *u;
+    status = evaluate(&middle, 0, p, below);
+    if (same_sign(&middle.f, &b->inner.f) && !bf_is_zero(&middle.f))
+        b->inner = middle;
+    else
+        b->outer = middle;
+    return status;
+}
+
 /* ---------------------------------------------------------- refinement */
 
 /* Brent's method: b is the best point, c the other end of the bracket, a
    the point before b. The step is inverse quadratic interpolation through
    a, b and c (the secant through a and b when a is c), unless it leaves
-   the bracket's half next to b or does not shrink fast enough: then it is
-   a bisection. An interpolation step below the tolerance ends the search
+   the bracket's half next to b or does not shrink fast enough, or
+   interpolations have crept along where F is flat: then it is a
+   bisection. An interpolation step below the tolerance ends the search
    without another evaluation: b plus that step is closer to the root than
    the tolerance; so does one whose successor, about step^2 over the step
    before it, would be. */
@@ -520,7 +569,7 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
 {
     Point a, b, c;
     bfloat step, previous_step, tolerance, middle, P, Q, R, S, t;
-    uint8_t k, status, interpolated;
+    uint8_t k, status, interpolated, slow = 0;
 
     status = DEC_OK;
     a = bracket->inner;
@@ -548,7 +597,7 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
         if (bf_is_zero(&b.f) || bf_compare_magnitude(&middle, &tolerance) <= 0)
             break;
         interpolated = 0;
-        if (bf_compare_magnitude(&previous_step, &tolerance) >= 0 &&
+        if (slow < SLOW_STEPS && bf_compare_magnitude(&previous_step, &tolerance) >= 0 &&
             bf_compare_magnitude(&a.f, &b.f) > 0) {
             bf_div(&S, &b.f, &a.f);
             if (bf_compare(&a.u, &c.u) == 0) {
@@ -596,7 +645,7 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
             }
         }
         if (!interpolated) {
-            step = middle;
+            bisection(&step, &b.u, &c.u, &middle);
             previous_step = step;
         }
         if (interpolated) {
@@ -624,6 +673,9 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
         status = evaluate(&b, 0, p, below);
         if (status != DEC_OK)
             return status;
+        /* an interpolation that did not halve F counts as slow */
+        bf_scale(&t, &a.f, -1);
+        slow = (uint8_t)(interpolated && bf_compare_magnitude(&b.f, &t) > 0 ? slow + 1 : 0);
     }
     *best = b;
     return status;
@@ -737,13 +789,17 @@ static uint8_t bracket_the_rate(Bracket *bracket, uint8_t *below, const RateProb
     if (total == 0)
         return DEC_NO_SOLUTION;
     *below = s = (uint8_t)(counts[1] != 0);
-    if (bracket->outer_known)
-        return DEC_OK;
-    if (bf_is_zero(&bracket->inner.u))
-        first_probe(&probe, &sides[s], &zero, &slope);
-    else
+    if (!bf_is_zero(&bracket->inner.u)) {
+        if (bracket->outer_known)
+            return DEC_OK;
         bf_scale(&probe, &bracket->inner.u, 1);
-    return find_outer(bracket, p, &sides[s], &probe);
+        return find_outer(bracket, p, &sides[s], &probe);
+    }
+    first_probe(&probe, &sides[s], &zero, &slope);
+    if (!bracket->outer_known)
+        return find_outer(bracket, p, &sides[s], &probe);
+    /* a scan's first step: split there, where the rate nearest zero lies */
+    return split(bracket, p, &probe, s);
 }
 
 uint8_t rate_solve(decimal *rate, const RateProblem *p)

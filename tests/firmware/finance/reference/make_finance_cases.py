@@ -347,6 +347,14 @@ IRR_CASES = [
         ["-1000"] + [f"{100 + k}*{n}" for k, n in enumerate(MANY_BITS)])),
     ("one-rate-among-sign-changes-over-groups-of-many-bits", 12, " ".join(
         ["-200000"] + [f"9000*{n} -250000" for n in MANY_BITS[:14]] + ["9000*63"])),
+    # Thirty-one flows of mixed signs where F first goes away from zero, and
+    # where it lies nearly flat before the rate.
+    ("mixed-flows-going-away-first", 1, "-30000*43 1282*37 73*70 -976*57 1653*63 -141*51 1426*30 146*80 "
+     "89*62 1037*93 264*46 -1496*75 105*51 -870*70 1117*48 -1477*93 758*4 -314*49 -30*2 -210*16 -839*1 "
+     "172*49 37*19 -1036*71 -1291*4 38*95 -266*19 891*23 -145*45 -1112*78 71*37"),
+    ("mixed-flows-flat-before-the-rate", 1, "-30000*41 210*5 100*49 1372*30 1268*16 974*33 -936*78 839*39 "
+     "252*58 421*20 253*85 542*77 1503*1 1542*96 401*47 -1421*15 1125*87 1527*60 -226*51 1050*64 -556*1 "
+     "-8*85 -221*81 649*61 -1640*98 126*20 1260*29 1201*7 -150*18 -1007*59 611*90"),
     ("thirty-groups-alternating-signs", 12, " ".join(
         ["-100000"] + [f"{amount}*{n}" for _ in range(15) for amount, n in ((4000, 24), (-1000, 6))])),
     ("one-rate-among-nineteen-sign-changes", 12, " ".join(
