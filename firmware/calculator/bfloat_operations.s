@@ -12,8 +12,8 @@
 	.global	_bf_mul
 
 ; ---------------------------------------------------------------- product
-; result = a * b: the 96-bit product of the mantissas (mantissa_product)
-; on the stack, its top four limbs normalised by at most one bit.
+; result = a * b: the product of the mantissas (mantissa_product) on the
+; stack, its top four limbs normalised by at most one bit.
 
 _bf_mul:
 	mov.w	@r1,r3
@@ -106,7 +106,7 @@ store:
 ; a, b or L as the result (near the tail, for the short branches)
 copy_a:
 	mov.w	r1,r2
-	mov.b	r5l,r5h		; a as it is (a zero has sign 0)
+	mov.b	r5l,r5h
 copy_b:
 	mov.b	r5h,r5l
 	mov.w	r2,r1
