@@ -3,8 +3,8 @@
 # the host (tests), except the binary floating point's mantissa arithmetic
 # and its sums and products: mantissa.s and bfloat_operations.s on the
 # H8/300, mantissa.c and bfloat.c's C on the host (a project without the
-# ASM language leaves .s files alone). The financial
-# keys, financial_keys.c, go with the key dispatcher.
+# ASM language leaves .s files alone). The financial keys, financial_keys.c,
+# go with the key dispatcher.
 set(CALCULATOR_FINANCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tvm.c
   ${CMAKE_CURRENT_LIST_DIR}/cash_flows.c
