@@ -30,10 +30,12 @@ protected:
     CalculatorSession session{firmwareImage()};
 };
 
-// Solving for the rate takes several times the typing interval.
+// IRR of thirty flows of 99 periods takes several times the typing interval.
 TEST_F(Keyboard, KeysTypedWhileAKeyWorksAreAllTakenAndBusyShows) {
-    ASSERT_TRUE(session.type(keyNumbers("360 N 200000 PV 1264.14 ± PMT 0 FV I/YR")));
-    ASSERT_FALSE(session.idle()) << "I/YR is done before the next key: this case shows nothing";
+    std::string keys = "1 ± CFj";
+    for (int j = 0; j < 30; ++j) keys += " 1 CFj 99 Nj";
+    ASSERT_TRUE(session.type(keyNumbers(keys + " SHIFT NPV")));
+    ASSERT_FALSE(session.idle()) << "IRR is done before the next key: this case shows nothing";
     EXPECT_NE(session.display().find("BUSY"), std::string::npos) << session.display();
     ASSERT_TRUE(session.type(keyNumbers("7 + 1 =")));
     ASSERT_TRUE(session.runUntilIdle(20'000'000));
