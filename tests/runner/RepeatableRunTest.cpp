@@ -20,7 +20,7 @@ TEST(RepeatableRun, TheSameCommandGivesTheSameOutputOnABusyHost) {
     const BusyHost busy;
     const CommandOutcome first = runCommand(command);
     ASSERT_EQ(first.status, 0) << first.output;
-    ASSERT_NE(first.output.find("-1,264.14"), std::string::npos) << first.output;  // the payment, still shown
+    ASSERT_NE(first.output.find("6.50 [I/YR]"), std::string::npos) << first.output;  // the rate, solved again
     for (int run = 2; run <= 10; ++run) {
         const CommandOutcome again = runCommand(command);
         EXPECT_EQ(again.output, first.output) << "run " << run;
