@@ -92,20 +92,6 @@ static void doubled(Powers *result, const Powers *n)
     }
 }
 
-/* b^(j+k) = b^j b^k, 1 - b^(j+k) = c_j + c_k b^j; result may be j. */
-static void joined(Powers *result, const Powers *j, const Powers *k)
-{
-    bfloat term;
-    if (below_half(&j->complement) && below_half(&k->complement)) {
-        bf_mul(&term, &k->complement, &j->power);
-        bf_add(&result->complement, &j->complement, &term);
-        bf_sub(&result->power, &bf_one, &result->complement);
-    } else {
-        bf_mul(&result->power, &j->power, &k->power);
-        bf_sub(&result->complement, &bf_one, &result->power);
-    }
-}
-
 static const Powers *table_entry(PowerTable *t, uint8_t k)
 {
     for (; t->known <= k; ++t->known)
@@ -114,20 +100,46 @@ static const Powers *table_entry(PowerTable *t, uint8_t k)
 }
 
 /* The powers of n periods, 1 to 127: the table's entry when n is a power
-   of two, else the entries for the bits of n joined in *joint. */
+   of two, else the entries for the bits of n joined in *joint. Only the
+   kept one of the joint's two is worked out for each bit, the other once
+   at the end: 1 - b^(j+k) = c_k + c_j b^k for an entry k while both
+   are above 1/2, b^(j+k) = b^j b^k after. */
 static const Powers *powers_of(Powers *joint, PowerTable *t, uint8_t n)
 {
-    const Powers *first = 0;
-    uint8_t k;
+    const Powers *first = 0, *entry;
+    bfloat term;
+    uint8_t k, by_products = 0;
     for (k = 0; n != 0; ++k, n >>= 1) {
         if (!(n & 1))
             continue;
+        entry = table_entry(t, k);
         if (!first) {
-            first = table_entry(t, k);
-        } else {
-            joined(joint, first, table_entry(t, k));
-            first = joint;
+            first = entry;
+            continue;
         }
+        if (first != joint) {
+            *joint = *first;
+            first = joint;
+            by_products = !below_half(&joint->complement);
+        }
+        if (!by_products && below_half(&entry->complement)) {
+            bf_mul(&term, &joint->complement, &entry->power);
+            bf_add(&joint->complement, &entry->complement, &term);
+            if (below_half(&joint->complement))
+                continue;
+            bf_sub(&joint->power, &bf_one, &joint->complement);
+        } else {
+            if (!by_products)
+                bf_sub(&joint->power, &bf_one, &joint->complement);
+            bf_mul(&joint->power, &joint->power, &entry->power);
+        }
+        by_products = 1;
+    }
+    if (first == joint) {
+        if (by_products)
+            bf_sub(&joint->complement, &bf_one, &joint->power);
+        else
+            bf_sub(&joint->power, &bf_one, &joint->complement);
     }
     return first;
 }
