@@ -31,7 +31,7 @@
 #define CONVERGED_BITS 40
 /* Bisection halves the exponents' difference where the bracket's ends lie
    this many binary orders apart; it is taken after this many
-   interpolations in a row that did not halve F. */
+   interpolations that did not halve F, until a step does. */
 #define GEOMETRIC_BITS 3
 #define SLOW_STEPS 2
 #define PREDICTED_BITS 4
@@ -570,11 +570,11 @@ static uint8_t split(Bracket *b, const RateProblem *p, const bfloat *u, uint8_t 
    the point before b. The step is inverse quadratic interpolation through
    a, b and c (the secant through a and b when a is c), unless it leaves
    the bracket's half next to b or does not shrink fast enough, or
-   interpolations have crept along where F is flat: then it is a
-   bisection. An interpolation step below the tolerance ends the search
-   without another evaluation: b plus that step is closer to the root than
-   the tolerance; so does one whose successor, about step^2 over the step
-   before it, would be. */
+   interpolations have crept along where F is flat (and no step has
+   halved F since): then it is a bisection. An interpolation step below
+   the tolerance ends the search without another evaluation: b plus that
+   step is closer to the root than the tolerance; so does one whose
+   successor, about step^2 over the step before it, would be. */
 static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p, uint8_t below)
     __attribute__((noinline));
 static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p, uint8_t below)
@@ -685,9 +685,14 @@ static uint8_t refine(Point *best, const Bracket *bracket, const RateProblem *p,
         status = evaluate(&b, 0, p, below);
         if (status != DEC_OK)
             return status;
-        /* an interpolation that did not halve F counts as slow */
+        /* an interpolation that did not halve F counts as slow; only a
+           step that halves it ends the bisections that slow ones call
+           for, as interpolating from a point where F lies flat creeps */
         bf_scale(&t, &a.f, -1);
-        slow = (uint8_t)(interpolated && bf_compare_magnitude(&b.f, &t) > 0 ? slow + 1 : 0);
+        if (bf_compare_magnitude(&b.f, &t) <= 0)
+            slow = 0;
+        else if (interpolated)
+            ++slow;
     }
     *best = b;
     return status;
