@@ -415,16 +415,19 @@ def failing(result, error):
     return error
 
 
-def shown(value, *lit):
-    """The display of a value in FIX 2 (the calculator's 12-digit number
-    rounded to 2 decimals, commas between groups of three), or of an error
-    (its text), with the annunciators in the display's order."""
+def shown(value, *lit, places=2):
+    """The display of a value in FIX 2, or FIX `places` (the calculator's
+    12-digit number rounded to as many of those decimals as its 12 digits
+    leave, commas between groups of three), or of an error (its text), with
+    the annunciators in the display's order."""
     if isinstance(value, str):
         text, lit = value, lit + ("ERROR",)
     else:
-        rounded = CALCULATOR.plus(value).quantize(Decimal("0.01"), rounding=decimal.ROUND_HALF_UP)
+        value = CALCULATOR.plus(value)
+        places = min(places, 12 - max(value.adjusted() + 1, 1))
+        rounded = value.quantize(Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_UP)
         assert len(rounded.as_tuple().digits) <= 12, "needs more than the fixed form"
-        text = f"{rounded:,.2f}"
+        text = f"{rounded:,.{places}f}"
     lit = sorted(set(lit), key=ANNUNCIATORS.index)
     return text + (f" [{' '.join(lit)}]" if lit else "")
 
@@ -542,6 +545,21 @@ def key_sequences():
     yield "5 CFj SHIFT CFj NPV", shown(D(0), "NPV")
     yield "100 CFj 200 CFj SHIFT NPV", shown(failing(irr_of(1, "100 200"), NO_SOLUTION))
     yield "100 ± CFj 230 CFj 132 ± CFj SHIFT NPV", shown(failing(irr_of(12, "-100 230 -132"), SEVERAL_RATES))
+    yield "# Rates anywhere above -100 %, the one rate among several sign changes, to the last digits", None
+    yield "DISP 9 1 SHIFT I/YR 1000 ± CFj 10 CFj SHIFT NPV", shown(irr_of(1, "-1000 10"), "IRR", places=9)
+    yield "DISP 9 1 SHIFT I/YR 1 N 1000 ± PV 0 PMT 10 FV I/YR", shown(
+        solved("I/YR", False, 1, n=1, pv=-1000, pmt=0, fv=10), "I/YR", places=9)
+    yield "DISP 9 1 SHIFT I/YR 25000 ± CFj 12000 CFj 12 Nj 2000 ± CFj 7 Nj 100 CFj 5 Nj 100 CFj 2 Nj SHIFT NPV", shown(
+        irr_of(1, "-25000 12000*12 -2000*7 100*5 100*2"), "IRR", places=9)
+    yield "DISP 9 1 SHIFT I/YR 999999999999 ± CFj " + " ".join(f"1 CFj {n} Nj" for n in range(99, 69, -1)) + (
+        " SHIFT NPV"), shown(irr_of(1, " ".join(["-999999999999"] + [f"1*{n}" for n in range(99, 69, -1)])),
+                             "IRR", places=9)
+    yield "DISP 9 1 SHIFT I/YR 1 ± CFj" + " 1 CFj 99 Nj" * 30 + " SHIFT NPV", shown(
+        irr_of(1, " ".join(["-1"] + ["1*99"] * 30)), "IRR", places=9)
+    yield "DISP 9 999999 N 100 PV 1 ± PMT 0 FV I/YR", shown(
+        solved("I/YR", False, 12, n=999999, pv=100, pmt=-1, fv=0), "I/YR", places=9)
+    yield "DISP 9 360 N 999999999999 PV 1 ± PMT 0 FV I/YR", shown(
+        solved("I/YR", False, 12, n=360, pv=999999999999, pmt=-1, fv=0), "I/YR", places=9)
 
 
 def main():
