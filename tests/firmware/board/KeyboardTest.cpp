@@ -73,6 +73,17 @@ TEST_F(Keyboard, OnCWhileBusyStopsTheSearchAndWhatShowedBeforeStays) {
     EXPECT_EQ(session.display(), "0.00 [I/YR]");
 }
 
+TEST_F(Keyboard, OnCWhileIrrSearchesLeavesTheFlowShownAndIYrAsTheyWere) {
+    ASSERT_TRUE(session.type(keyNumbers("4 I/YR " + longCashFlows())));
+    tap("SHIFT NPV");
+    ASSERT_TRUE(busy(session)) << "IRR is done before ON/C: this case shows nothing";
+    tap("ON/C");
+    ASSERT_TRUE(session.runUntilIdle(20'000'000));
+    EXPECT_EQ(session.display(), "70.00 [CF]");
+    ASSERT_TRUE(session.type(keyNumbers("RCL I/YR")));
+    EXPECT_EQ(session.display(), "4.00 [I/YR]");
+}
+
 TEST_F(Keyboard, ABouncingKeyCountsOnce) {
     press("5", 300);
     release("5", 300);
