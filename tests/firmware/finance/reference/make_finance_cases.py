@@ -418,7 +418,8 @@ def failing(result, error):
 def shown(value, *lit, places=2):
     """The display of a value in FIX 2, or FIX `places` (the calculator's
     12-digit number rounded to as many of those decimals as its 12 digits
-    leave, commas between groups of three), or of an error (its text), with
+    leave, commas between groups of three, a value that rounds to zero as
+    zero), or of an error (its text), with
     the annunciators in the display's order."""
     if isinstance(value, str):
         text, lit = value, lit + ("ERROR",)
@@ -426,6 +427,8 @@ def shown(value, *lit, places=2):
         value = CALCULATOR.plus(value)
         places = min(places, 12 - max(value.adjusted() + 1, 1))
         rounded = value.quantize(Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_UP)
+        if rounded == 0:
+            rounded = abs(rounded)  # never -0.00
         assert len(rounded.as_tuple().digits) <= 12, "needs more than the fixed form"
         text = f"{rounded:,.{places}f}"
     lit = sorted(set(lit), key=ANNUNCIATORS.index)
@@ -479,6 +482,8 @@ def key_sequences():
         solved("N", False, 12, rate="6.5", pv=200000, pmt="-1264.14", fv=0), "N")
     yield "60 N 6.5 I/YR 200000 PV 1264.14 ± PMT FV", shown(
         solved("FV", False, 12, n=60, rate="6.5", pv=200000, pmt="-1264.14"), "FV")
+    yield MORTGAGE_KEYS + " PMT FV", shown(
+        solved("FV", False, 12, n=360, rate="6.5", pv=200000, pmt=CALCULATOR.plus(payment)), "FV")
     yield MORTGAGE_KEYS + " PMT RCL N PMT", shown(payment, "PMT")
     yield MORTGAGE_KEYS + " 12 SHIFT I/YR PMT", shown(payment, "PMT")
     yield MORTGAGE_KEYS + " SHIFT PV PMT", shown(
