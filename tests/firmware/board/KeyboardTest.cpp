@@ -9,6 +9,8 @@
 
 namespace {
 
+bool busy(CalculatorSession& session) { return session.display().find("BUSY") != std::string::npos; }
+
 class Keyboard : public testing::Test {
 protected:
     void press(const char* key, std::uint64_t thenStates) {
@@ -25,6 +27,16 @@ protected:
             session.machine.pressKeyFor(3, key);
             session.runUntilIdle(6 * KeyPressTimed::statesPerUnit);
         }
+    }
+
+    // Types `before`, taps `search` (the key that starts a search, and any keys
+    // after it) and then `stop` while BUSY shows, and lets the firmware rest.
+    void stopWhileBusy(const std::string& before, const std::string& search, const std::string& stop) {
+        ASSERT_TRUE(session.type(keyNumbers(before)));
+        tap(search);
+        ASSERT_TRUE(busy(session)) << "the search is done before ON/C: this case shows nothing";
+        tap(stop);
+        ASSERT_TRUE(session.runUntilIdle(20'000'000));
     }
 
     CalculatorSession session{firmwareImage()};
@@ -49,8 +61,6 @@ std::string longCashFlows() {
     return keys;
 }
 
-bool busy(CalculatorSession& session) { return session.display().find("BUSY") != std::string::npos; }
-
 TEST_F(Keyboard, ALineTypedWhileASearchWorksIsAllTaken) {
     ASSERT_TRUE(session.type(keyNumbers(longCashFlows() + " SHIFT NPV")));
     tap("123456789 + 987654321 = × 2 - 1 = ÷ 3 =");
@@ -63,22 +73,14 @@ TEST_F(Keyboard, ALineTypedWhileASearchWorksIsAllTaken) {
 // key typed after it counts. (How soon the search stops is in
 // firmware_timing_report.)
 TEST_F(Keyboard, OnCWhileBusyStopsTheSearchAndWhatShowedBeforeStays) {
-    ASSERT_TRUE(session.type(keyNumbers("360 N 200000 PV 1264.14 ± PMT 0 FV")));
-    tap("I/YR 7 +");
-    ASSERT_TRUE(busy(session)) << "I/YR is done before ON/C: this case shows nothing";
-    tap("ON/C SHIFT");
-    ASSERT_TRUE(session.runUntilIdle(20'000'000));
+    ASSERT_NO_FATAL_FAILURE(stopWhileBusy("360 N 200000 PV 1264.14 ± PMT 0 FV", "I/YR 7 +", "ON/C SHIFT"));
     EXPECT_EQ(session.display(), "0.00 [SHIFT FV]");
     ASSERT_TRUE(session.type(keyNumbers("SHIFT RCL I/YR")));
     EXPECT_EQ(session.display(), "0.00 [I/YR]");
 }
 
 TEST_F(Keyboard, OnCWhileIrrSearchesLeavesTheFlowShownAndIYrAsTheyWere) {
-    ASSERT_TRUE(session.type(keyNumbers("4 I/YR " + longCashFlows())));
-    tap("SHIFT NPV");
-    ASSERT_TRUE(busy(session)) << "IRR is done before ON/C: this case shows nothing";
-    tap("ON/C");
-    ASSERT_TRUE(session.runUntilIdle(20'000'000));
+    ASSERT_NO_FATAL_FAILURE(stopWhileBusy("4 I/YR " + longCashFlows(), "SHIFT NPV", "ON/C"));
     EXPECT_EQ(session.display(), "70.00 [CF]");
     ASSERT_TRUE(session.type(keyNumbers("RCL I/YR")));
     EXPECT_EQ(session.display(), "4.00 [I/YR]");
