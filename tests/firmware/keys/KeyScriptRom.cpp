@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "core/Machine.h"
 #include "support/RomFiles.h"
@@ -33,7 +34,8 @@ KeyScriptRom::KeyScriptRom(const std::string& romPath, const std::string& symbol
 }
 
 KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
-    if (keys.size() > scriptCapacity) throw std::invalid_argument("a script of at most 192 keys");
+    if (keys.size() > scriptCapacity)
+        throw std::invalid_argument("a script of at most " + std::to_string(scriptCapacity) + " keys");
     auto machine = std::make_unique<Machine>();
     machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
     machine->reset();

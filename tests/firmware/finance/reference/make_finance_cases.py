@@ -419,8 +419,8 @@ def shown(value, *lit, places=2):
     """The display of a value in FIX 2, or FIX `places` (the calculator's
     12-digit number rounded to as many of those decimals as its 12 digits
     leave, commas between groups of three, a value that rounds to zero as
-    zero), or of an error (its text), with
-    the annunciators in the display's order."""
+    zero), or of an error (its text), with the annunciators in the
+    display's order."""
     if isinstance(value, str):
         text, lit = value, lit + ("ERROR",)
     else:
