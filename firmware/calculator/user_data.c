@@ -3,6 +3,11 @@
 
 static const uint8_t magic[USER_DATA_MAGIC_SIZE] = USER_DATA_MAGIC;
 
+/* The size of the layout that firmware/README.md gives for this
+   USER_DATA_VERSION: a block of another size fails to build here until the
+   table there, the version and this size follow. */
+typedef char user_data_layout_is_documented[sizeof(UserData) == 670 ? 1 : -1];
+
 /* Rotate left by one bit, then add the byte, for every byte after the
    header; the emulator checks a block it takes over the same way. */
 static uint16_t checksum(const UserData *u)
