@@ -24,15 +24,11 @@ static uint8_t key_digit(uint8_t key)
     return NOT_A_DIGIT;
 }
 
-static void clear_all(CalculatorState *s)
+/* Everything but the user's data. */
+static void clear_work(CalculatorState *s)
 {
-    uint8_t i;
     chain_clear(s);
     dec_zero(&s->repeat_operand);
-    dec_zero(&s->memory);
-    for (i = 0; i < CALCULATOR_REGISTERS; ++i)
-        dec_zero(&s->registers[i]);
-    statistics_clear(&s->statistics);
     finance_clear(&s->finance);
     s->shift = 0;
     s->awaiting = AWAIT_NOTHING;
@@ -41,12 +37,17 @@ static void clear_all(CalculatorState *s)
     s->cleared = 0;
 }
 
+static void clear_all(CalculatorState *s)
+{
+    user_data_clear(&s->user);
+    clear_work(s);
+}
+
 void calculator_init(CalculatorState *s)
 {
-    s->decimals = 2;
-    s->scientific = 0;
-    finance_init(&s->finance);
-    clear_all(s);
+    if (!user_data_whole(&s->user))
+        user_data_init(&s->user);
+    clear_work(s);
 }
 
 const decimal *calculator_take_value(CalculatorState *s)
@@ -103,20 +104,20 @@ static void add_to_memory(CalculatorState *s, uint8_t subtract)
     decimal sum;
     const decimal *x = calculator_take_value(s);
     if (subtract)
-        dec_sub(&sum, &s->memory, x);
+        dec_sub(&sum, &s->user.memory, x);
     else
-        dec_add(&sum, &s->memory, x);
+        dec_add(&sum, &s->user.memory, x);
     if (dec_status(&sum) != DEC_OK)
         calculator_show_result(s, &sum);
     else
-        s->memory = sum;
+        s->user.memory = sum;
 }
 
 /* Shows the count; x has gone into the data, so a TVM key after it solves. */
 static void add_statistics(CalculatorState *s, uint8_t remove)
 {
     decimal count;
-    statistics_add(&s->statistics, calculator_take_value(s), remove, &count);
+    statistics_add(&s->user.statistics, calculator_take_value(s), remove, &count);
     calculator_show_result(s, &count);
     s->fresh = 0;
 }
@@ -125,7 +126,7 @@ static void show_statistic(CalculatorState *s, void (*statistic)(const Statistic
 {
     decimal result;
     calculator_take_value(s);
-    statistic(&s->statistics, &result);
+    statistic(&s->user.statistics, &result);
     calculator_show_result(s, &result);
 }
 
@@ -193,22 +194,22 @@ static uint8_t complete_awaited(CalculatorState *s, uint8_t awaited, uint8_t key
     if (key == KEY_ON_CLEAR)
         return 1;
     if (awaited == AWAIT_DISPLAY_FORMAT && key == KEY_POINT) {
-        s->scientific = 1;
+        s->user.scientific = 1;
         return 1;
     }
     if (awaited == AWAIT_RECALL && key == KEY_MEMORY_PLUS) {
-        calculator_show_result(s, &s->memory);
+        calculator_show_result(s, &s->user.memory);
         return 1;
     }
     if (digit == NOT_A_DIGIT)
         return 0;
     if (awaited == AWAIT_DISPLAY_FORMAT) {
-        s->decimals = digit;
-        s->scientific = 0;
+        s->user.decimals = digit;
+        s->user.scientific = 0;
     } else if (awaited == AWAIT_STORE) {
-        s->registers[digit] = s->x;
+        s->user.registers[digit] = s->x;
     } else {
-        calculator_show_result(s, &s->registers[digit]);
+        calculator_show_result(s, &s->user.registers[digit]);
     }
     return 1;
 }
@@ -247,7 +248,7 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key, uint8_t fresh)
         break;
     case SHIFTED_CLEAR_STATISTICS:
         calculator_take_value(s);
-        statistics_clear(&s->statistics);
+        statistics_clear(&s->user.statistics);
         s->cleared = 1;
         break;
     case SHIFTED_TIMES_P_YR:

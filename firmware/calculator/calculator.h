@@ -5,7 +5,7 @@
    The board support keeps one CalculatorState in RAM for the calculator's
    whole life (its values survive OFF), calls calculator_init once after a
    reset, hands every key press to calculator_press_key, and after each key
-   shows calculator_display's image. */
+   shows calculator_display's image and seals the user's data (user_data.h). */
 #ifndef CALCULATOR_CALCULATOR_H
 #define CALCULATOR_CALCULATOR_H
 
@@ -15,9 +15,7 @@
 #include "finance.h"
 #include "lcd_layout.h"
 #include "number_entry.h"
-#include "statistics.h"
-
-#define CALCULATOR_REGISTERS 10
+#include "user_data.h"
 
 /* The arithmetic waiting for its second operand. */
 enum PendingOperation {
@@ -38,6 +36,7 @@ enum AwaitedDigit {
 };
 
 typedef struct {
+    UserData user;             /* the values a new build takes over */
     NumberEntry entry;         /* the number being typed, while entry.active */
     decimal x;                 /* the value shown when no number is being typed */
     decimal y;                 /* the pending operand, or the value INPUT kept */
@@ -47,15 +46,10 @@ typedef struct {
     uint8_t repeat;            /* enum PendingOperation that a further = repeats */
     decimal repeat_operand;
 
-    decimal memory;
-    decimal registers[CALCULATOR_REGISTERS];
-    Statistics statistics;
     FinanceState finance;
 
     uint8_t shift;             /* SHIFT pressed: the next key gives its shifted function */
     uint8_t awaiting;          /* enum AwaitedDigit */
-    uint8_t decimals;          /* FIX n: digits after the point, 0 to 9 */
-    uint8_t scientific;        /* the scientific display format instead of FIX */
     uint8_t error;             /* the DEC_* status of the failed operation shown, DEC_OK if none */
     uint8_t fresh;             /* the key before typed x or worked it out: a TVM key stores it */
     uint8_t cleared;           /* a CLR key's work: CLEAr shows instead of x until the next key */
@@ -67,7 +61,9 @@ enum KeyOutcome {
     KEY_POWER_OFF    /* SHIFT ON/C: blank the display and stand by; every value is kept */
 };
 
-/* Power-on after a reset: everything cleared, FIX 2. */
+/* Power-on after a reset: the user's data kept when its block is whole,
+   otherwise cleared with FIX 2 (user_data_init); everything else cleared,
+   field by field, since start-up leaves the state's RAM as it was. */
 void calculator_init(CalculatorState *s);
 
 /* One key, by its number in keyboard_layout.h; returns an enum KeyOutcome.

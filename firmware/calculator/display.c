@@ -138,8 +138,8 @@ static void layout_scientific(const decimal *value, ValueLayout *layout)
 
 void display_layout(const CalculatorState *s, const decimal *value, ValueLayout *layout)
 {
-    int8_t decimals = (int8_t)s->decimals;
-    if (!s->scientific) {
+    int8_t decimals = (int8_t)s->user.decimals;
+    if (!s->user.scientific) {
         for (;;) {
             int8_t digits;
             dec_round(&layout->shown, value, decimals);
@@ -189,11 +189,11 @@ void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES])
     uint8_t i;
     for (i = 0; i < LCD_BYTES; ++i)
         image[i] = 0;
-    if (put_value(s, image) || s->scientific)
+    if (put_value(s, image) || s->user.scientific)
         light(image, LCD_SCI);
     if (s->shift)
         light(image, LCD_SHIFT);
-    if (!dec_is_zero(&s->memory))
+    if (!dec_is_zero(&s->user.memory))
         light(image, LCD_M);
     if (s->awaiting == AWAIT_STORE)
         light(image, LCD_STO);
@@ -203,7 +203,7 @@ void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES])
         light(image, LCD_INPUT);
     if (s->error != DEC_OK)
         light(image, LCD_ERROR);
-    if (statistics_held(&s->statistics))
+    if (statistics_held(&s->user.statistics))
         light(image, LCD_STAT);
-    finance_annunciators(&s->finance, image);
+    finance_annunciators(&s->finance, &s->user.tvm, image);
 }

@@ -19,16 +19,8 @@ static BusyIndicator busy_indicator;
 static const uint8_t tvm_keys[TVM_REGISTERS] = { KEY_N, KEY_I_YR, KEY_PV, KEY_PMT, KEY_FV };
 static const uint8_t tvm_annunciators[TVM_REGISTERS] = { LCD_N, LCD_I_YR, LCD_PV, LCD_PMT, LCD_FV };
 
-void finance_init(FinanceState *f)
-{
-    tvm_init(&f->tvm);
-    finance_clear(f);
-}
-
 void finance_clear(FinanceState *f)
 {
-    tvm_clear(&f->tvm);
-    cash_flows_clear(&f->flows);
     f->shown = FINANCE_NOTHING_SHOWN;
     f->before = FINANCE_NOTHING_SHOWN;
 }
@@ -57,9 +49,9 @@ static void light(uint8_t *image, uint8_t segment)
     image[segment >> 3] |= (uint8_t)(1 << (segment & 7));
 }
 
-void finance_annunciators(const FinanceState *f, uint8_t image[LCD_BYTES])
+void finance_annunciators(const FinanceState *f, const TvmRegisters *t, uint8_t image[LCD_BYTES])
 {
-    if (f->tvm.begin)
+    if (t->begin)
         light(image, LCD_BEGIN);
     if (f->shown != FINANCE_NOTHING_SHOWN)
         light(image, f->shown);
@@ -116,7 +108,7 @@ static uint8_t solve(TvmRegisters *t, uint8_t reg)
 
 static void tvm_key(CalculatorState *s, uint8_t reg, uint8_t fresh)
 {
-    TvmRegisters *t = &s->finance.tvm;
+    TvmRegisters *t = &s->user.tvm;
     uint8_t status = DEC_OK;
     if (fresh)
         t->value[reg] = *calculator_take_value(s);
@@ -128,12 +120,12 @@ static void tvm_key(CalculatorState *s, uint8_t reg, uint8_t fresh)
 /* P/YR from x. */
 static void periods_per_year_key(CalculatorState *s)
 {
-    show(s, tvm_set_periods_per_year(&s->finance.tvm, &s->x), &s->x, LCD_P_YR);
+    show(s, tvm_set_periods_per_year(&s->user.tvm, &s->x), &s->x, LCD_P_YR);
 }
 
 uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t recall)
 {
-    TvmRegisters *t = &s->finance.tvm;
+    TvmRegisters *t = &s->user.tvm;
     uint8_t reg = tvm_register(key);
     if (shifted && key == SHIFTED_P_YR) {
         if (recall)
@@ -153,11 +145,11 @@ uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shift
 /* NPV at the periodic rate I/YR / P/YR. */
 static void npv_key(CalculatorState *s)
 {
-    const TvmRegisters *t = &s->finance.tvm;
+    const TvmRegisters *t = &s->user.tvm;
     decimal rate, npv;
     calculator_take_value(s);
     tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
-    cash_flows_npv(&npv, &s->finance.flows, &rate);
+    cash_flows_npv(&npv, &s->user.flows, &rate);
     show(s, DEC_OK, &npv, LCD_NPV);
 }
 
@@ -166,11 +158,11 @@ static void npv_key(CalculatorState *s)
    until the search ends: stopped, it is still being typed. */
 static void irr_key(CalculatorState *s, uint8_t fresh)
 {
-    TvmRegisters *t = &s->finance.tvm;
+    TvmRegisters *t = &s->user.tvm;
     decimal rate;
     uint8_t status;
     show_busy(1);
-    status = cash_flows_irr(&rate, &s->finance.flows);
+    status = cash_flows_irr(&rate, &s->user.flows);
     show_busy(0);
     if (status == DEC_OK) {
         tvm_annual_rate(&rate, t, &rate);
@@ -184,7 +176,7 @@ static void irr_key(CalculatorState *s, uint8_t fresh)
 /* ×P/YR: the number of payments in that many years, into N. */
 static void times_periods_key(CalculatorState *s)
 {
-    TvmRegisters *t = &s->finance.tvm;
+    TvmRegisters *t = &s->user.tvm;
     decimal n;
     dec_mul(&n, &s->x, &t->periods_per_year);
     if (dec_status(&n) == DEC_OK)
@@ -195,7 +187,7 @@ static void times_periods_key(CalculatorState *s)
 /* The clear keys show CLEAr until the next key. */
 static void shifted_key(CalculatorState *s, uint8_t key, uint8_t fresh)
 {
-    FinanceState *f = &s->finance;
+    TvmRegisters *t = &s->user.tvm;
     decimal result;
     if (key == SHIFTED_IRR) {
         irr_key(s, fresh);
@@ -210,18 +202,18 @@ static void shifted_key(CalculatorState *s, uint8_t key, uint8_t fresh)
         periods_per_year_key(s);
         break;
     case SHIFTED_BEGIN_END:
-        f->tvm.begin = !f->tvm.begin;
+        t->begin = !t->begin;
         break;
     case SHIFTED_CLEAR_TVM:
-        tvm_clear(&f->tvm);
+        tvm_clear(t);
         s->cleared = 1;
         break;
     case SHIFTED_EFFECTIVE_RATE:
-        tvm_effective_rate(&result, &f->tvm, &s->x);
+        tvm_effective_rate(&result, t, &s->x);
         calculator_show_result(s, &result);
         break;
     case SHIFTED_CLEAR_CASH_FLOWS:
-        cash_flows_clear(&f->flows);
+        cash_flows_clear(&s->user.flows);
         s->cleared = 1;
         break;
     }
@@ -229,7 +221,7 @@ static void shifted_key(CalculatorState *s, uint8_t key, uint8_t fresh)
 
 void financial_key(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t fresh)
 {
-    CashFlows *flows = &s->finance.flows;
+    CashFlows *flows = &s->user.flows;
     uint8_t reg = tvm_register(key);
     if (shifted) {
         shifted_key(s, key, fresh);

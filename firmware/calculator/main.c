@@ -3,7 +3,8 @@
    display after each. Between keys the CPU sleeps. OFF blanks the display
    and stands the chip by until ON/C; the calculator's state stays in RAM
    meanwhile and comes back as it was. ON/C typed while a rate is searched
-   for stops the search. */
+   for stops the search. The user's data is sealed after every key, so
+   that a state saved between keys gives it whole to a new build. */
 #include <interrupts.h>
 
 #include "calculator.h"
@@ -15,7 +16,13 @@
 #include "rate_solver.h"
 #include "tick.h"
 
-static CalculatorState calculator;
+/* Kept through a reset (abacor.ld): a new build takes the user's data over
+   from the block the emulator writes there, which the descriptor names. */
+static CalculatorState calculator __attribute__((section(".udata")));
+
+const UserDataDescriptor user_data_descriptor __attribute__((section(".udesc"))) = {
+    USER_DATA_MAGIC, USER_DATA_VERSION, (uint16_t)&calculator.user, sizeof calculator.user
+};
 
 /* The rate solver's stop request. The ON/C is taken, and the keys typed
    before it go with it: they were meant for the result that the search
@@ -60,7 +67,9 @@ int main(void)
 
     for (;;) {
         uint8_t key = next_key();
-        if (calculator_press_key(&calculator, key) == KEY_POWER_OFF)
+        uint8_t outcome = calculator_press_key(&calculator, key);
+        user_data_seal(&calculator.user);
+        if (outcome == KEY_POWER_OFF)
             switch_off();
         lcd_show(&calculator);
     }

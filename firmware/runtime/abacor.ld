@@ -1,8 +1,9 @@
 /* Memory map of the calculator's microcontroller: ROM from its origin with
    the vector table first, RAM with the stack at its top. hardware.ld,
-   generated from the emulator's tables, gives the regions rom and ram and
+   generated from the emulator's tables, gives the regions rom and ram,
    points every interrupt handler that the program leaves undefined at
-   __default_isr. */
+   __default_isr, and gives the place of the descriptor of the user's data
+   (user_data_descriptor.h), which only the calculator's firmware has. */
 OUTPUT_FORMAT("coff-h8300")
 OUTPUT_ARCH(h8300)
 ENTRY(_start)
@@ -19,6 +20,7 @@ SECTIONS
 	/* .vectors is the linker's own section for the function_vector
 	   attribute, empty unless a program uses it; it must be placed. */
 	.vects ORIGIN(rom) : { *(.vects) *(.vectors) } > rom
+	.udesc __user_data_descriptor : { *(.udesc) } > rom
 
 	/* The copy and clear loops at start-up move words: every section
 	   they touch starts and ends on an even address. */
@@ -31,6 +33,14 @@ SECTIONS
 		*(.strings)
 		. = ALIGN(2);
 	} > rom
+
+	/* What survives a reset: start-up neither copies nor clears it, and
+	   it is not in the image. */
+	.udata ORIGIN(ram) (NOLOAD) :
+	{
+		*(.udata)
+		. = ALIGN(2);
+	} > ram
 
 	.data :
 	{
@@ -55,3 +65,4 @@ SECTIONS
 /* The parentheses keep this linker from reading "__stack_limit," as one
    name. */
 ASSERT((__bss_end <= __stack_limit), "variables leave less than 256 bytes of RAM for the stack");
+ASSERT((SIZEOF(.vects) <= __user_data_descriptor - ORIGIN(rom)), "the vector table runs into the user data's descriptor");

@@ -26,7 +26,9 @@ Machine:
                         (nothing but a reset can wake it then)
   --load-state FILE     start from a saved machine state (the desktop
                         program's file works too) instead of a reset;
-                        machine time goes on from the saved one
+                        machine time goes on from the saved one. A state
+                        of another ROM image gives a reset with its user
+                        data, when the images lay that data out alike
   --save-state FILE     save the machine's state at the end of the run
   --real-time           let the host's clock pace the run loop's periodic
                         host event, as in the window, instead of machine

@@ -42,9 +42,14 @@ int main(int argc, char** argv) {
     machine->loadRom(rom->data(), static_cast<std::uint32_t>(rom->size()));  // size checked on loading
     if (!options.loadStatePath) {
         machine->reset();
-    } else if (!loadState(*machine, *rom, *options.loadStatePath, error)) {
-        std::cerr << "abacor-run: cannot use the state " << *options.loadStatePath << ": " << error << "\n";
-        return 1;
+    } else {
+        const auto loaded = loadState(*machine, *rom, *options.loadStatePath);
+        if (const auto* reason = std::get_if<std::string>(&loaded)) {
+            std::cerr << "abacor-run: cannot use the state " << *options.loadStatePath << ": " << *reason << "\n";
+            return 1;
+        }
+        if (std::get<StateRestored>(loaded) == StateRestored::UserData)
+            std::cerr << "abacor-run: " << userDataCarriedMessage("the state " + *options.loadStatePath) << "\n";
     }
 
     HeadlessSession session(*machine, options, std::cout);

@@ -12,6 +12,7 @@
 #include "state/StateFormat.h"
 #include "state/StateReader.h"
 #include "state/StateWriter.h"
+#include "state/UserDataBlock.h"
 
 namespace fs = std::filesystem;
 
@@ -55,29 +56,52 @@ bool saveState(Machine& machine, std::span<const std::uint8_t> romImage, const f
     return true;
 }
 
-bool loadState(Machine& machine, std::span<const std::uint8_t> romImage, const fs::path& path, std::string& reason) {
+std::variant<StateRestored, std::string> restoreSavedState(Machine& machine, std::span<const std::uint8_t> rom,
+                                                           std::span<const std::uint8_t> bytes) {
+    auto decoded = decodeStateOfAnyRom(bytes);
+    if (const auto* reason = std::get_if<std::string>(&decoded)) return *reason;
+    const SavedMachine& saved = std::get<SavedMachine>(decoded);
+    if (saved.romHash == StateFormat::romImageHash(rom)) {
+        restoreMachineState(machine, saved.state);
+        return StateRestored::WholeMachine;
+    }
+    auto carried = UserDataBlock::carryOver(saved.state.memory, rom);
+    if (const auto* reason = std::get_if<std::string>(&carried)) return *reason;
+    // Written before the first instruction, so that the firmware's start-up
+    // finds the block whole and keeps it.
+    machine.reset();
+    const auto& [address, block] = std::get<UserDataBlock::Carried>(carried);
+    std::uint32_t at = address;
+    for (std::uint8_t byte : block) machine.addressSpace.writeByte(at++, byte);
+    return StateRestored::UserData;
+}
+
+std::variant<StateRestored, std::string> loadState(Machine& machine, std::span<const std::uint8_t> rom,
+                                                   const fs::path& path) {
     const auto read = readRegularFile(path, largestStateFile);
     if (const auto* failure = std::get_if<FileFailure>(&read)) {
         switch (failure->kind) {
-            case FileFailure::Kind::Missing: reason = "there is none"; break;
-            case FileFailure::Kind::TooLarge: reason = "it is too large to be a state file"; break;
+            case FileFailure::Kind::Missing: return "there is none";
+            case FileFailure::Kind::TooLarge: return "it is too large to be a state file";
             case FileFailure::Kind::NotRegular:
-            case FileFailure::Kind::Error: reason = failure->reason;
+            case FileFailure::Kind::Error: return failure->reason;
         }
-        return false;
     }
-    auto decoded = decodeState(std::get<std::vector<std::uint8_t>>(read), StateFormat::romImageHash(romImage));
-    if (const auto* state = std::get_if<MachineState>(&decoded)) {
-        restoreMachineState(machine, *state);
-        return true;
-    }
-    reason = std::get<std::string>(decoded);
-    return false;
+    return restoreSavedState(machine, rom, std::get<std::vector<std::uint8_t>>(read));
+}
+
+std::string userDataCarriedMessage(const std::string& state) {
+    return state + " was saved with another ROM image: starting from reset with its memories, TVM registers, "
+                   "statistics, cash flows and display format";
 }
 
 RestoreOutcome restoreOrReset(Machine& machine, std::span<const std::uint8_t> romImage, const fs::path& path) {
-    std::string reason;
-    if (loadState(machine, romImage, path, reason)) return {true, {}};
+    const auto loaded = loadState(machine, romImage, path);
+    if (const auto* restored = std::get_if<StateRestored>(&loaded)) {
+        if (*restored == StateRestored::WholeMachine) return {true, false, {}};
+        return {false, true, userDataCarriedMessage("the state " + path.string())};
+    }
+    const std::string& reason = std::get<std::string>(loaded);
     machine.reset();
 
     // The state file that a link names is the file it points to.
@@ -86,7 +110,7 @@ RestoreOutcome restoreOrReset(Machine& machine, std::span<const std::uint8_t> ro
     struct stat status {};
     const bool exists = file && ::lstat(file->c_str(), &status) == 0;
     // No state yet: the first start of all, nothing to tell.
-    if (!exists && file) return {false, {}};
+    if (!exists && file) return {};
 
     std::string message = "starting from reset, the saved state " + path.string() + " cannot be used: " + reason;
     // Kept where the next save does not overwrite it. Anything but a regular
@@ -98,5 +122,5 @@ RestoreOutcome restoreOrReset(Machine& machine, std::span<const std::uint8_t> ro
         else
             message += " (kept as " + aside.string() + ")";
     }
-    return {false, message};
+    return {false, false, message};
 }

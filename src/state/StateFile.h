@@ -19,14 +19,32 @@ std::variant<std::filesystem::path, std::string> defaultStatePath();
 bool saveState(Machine& machine, std::span<const std::uint8_t> romImage, const std::filesystem::path& path,
                std::string& error);
 
-// Reads the state file into a machine that has just been constructed and
-// given the ROM image. False, with the reason the file cannot be used
-// ("it is truncated", "there is none"), when the machine is left as it was.
-bool loadState(Machine& machine, std::span<const std::uint8_t> romImage, const std::filesystem::path& path,
-               std::string& reason);
+// What a machine took of a saved state.
+enum class StateRestored {
+    WholeMachine,  // saved with the machine's ROM image: the machine goes on from it
+    // Saved with another ROM image whose user data (UserDataBlock.h) has the
+    // layout of this one's: the machine starts from reset with that data.
+    UserData,
+};
+
+// Puts the bytes of a state file into a machine that has just been
+// constructed and given the ROM image `rom`. The reason they cannot be used
+// ("it is truncated"), when the machine is left as it was.
+std::variant<StateRestored, std::string> restoreSavedState(Machine& machine, std::span<const std::uint8_t> rom,
+                                                           std::span<const std::uint8_t> bytes);
+
+// The same from the state file at `path`; the reason may also be about the
+// file ("there is none").
+std::variant<StateRestored, std::string> loadState(Machine& machine, std::span<const std::uint8_t> rom,
+                                                   const std::filesystem::path& path);
+
+// The line that tells the user a state saved with another ROM image gave
+// the new one its user data; `state` names the state ("the state FILE").
+std::string userDataCarriedMessage(const std::string& state);
 
 struct RestoreOutcome {
-    bool restored = false;
+    bool restored = false;         // the whole machine as saved
+    bool userDataCarried = false;  // reset, with the user data of a state saved with another ROM image
     // One line for the user, without the program's name, or empty when there
     // is nothing to tell (restored, or no state saved yet).
     std::string message;
@@ -36,6 +54,7 @@ struct RestoreOutcome {
 // given the ROM image, or resets it when the file cannot be used. A regular
 // file that cannot be used is renamed beside its place (".unusable", or
 // ".unusable-2" and so on when that is taken) so that the next save does not
-// overwrite it; anything else there is left alone.
+// overwrite it; anything else there is left alone. A file that gave only its
+// user data stays, for the next save to replace.
 RestoreOutcome restoreOrReset(Machine& machine, std::span<const std::uint8_t> romImage,
                               const std::filesystem::path& path);

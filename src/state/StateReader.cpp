@@ -166,9 +166,14 @@ std::variant<MachineState, std::string> readBody(ByteReader& in) {
     return state;
 }
 
-}  // namespace
+// A state file's body, once its header and checksum are found good, and
+// the hash of the ROM image it was saved with.
+struct CheckedFile {
+    std::uint64_t romHash;
+    std::span<const std::uint8_t> body;
+};
 
-std::variant<MachineState, std::string> decodeState(std::span<const std::uint8_t> bytes, std::uint64_t romHash) {
+std::variant<CheckedFile, std::string> checkFile(std::span<const std::uint8_t> bytes) {
     using namespace StateFormat;
     if (bytes.empty()) return "it is empty";
     const std::size_t magicLength = std::min(bytes.size(), magic.size());
@@ -190,8 +195,26 @@ std::variant<MachineState, std::string> decodeState(std::span<const std::uint8_t
     ByteReader trailer(bytes.last(checksumSize));
     if (trailer.get32() != checksum(bytes.first(expectedSize - checksumSize)))
         return "it is corrupt (its checksum does not match)";
-    if (fileRomHash != romHash) return "it was saved with another ROM image";
+    return CheckedFile{fileRomHash, bytes.subspan(headerSize, bodyLength)};
+}
 
-    ByteReader body(bytes.subspan(headerSize, bodyLength));
+}  // namespace
+
+std::variant<MachineState, std::string> decodeState(std::span<const std::uint8_t> bytes, std::uint64_t romHash) {
+    auto checked = checkFile(bytes);
+    if (const auto* reason = std::get_if<std::string>(&checked)) return *reason;
+    const CheckedFile& file = std::get<CheckedFile>(checked);
+    if (file.romHash != romHash) return "it was saved with another ROM image";
+    ByteReader body(file.body);
     return readBody(body);
+}
+
+std::variant<SavedMachine, std::string> decodeStateOfAnyRom(std::span<const std::uint8_t> bytes) {
+    auto checked = checkFile(bytes);
+    if (const auto* reason = std::get_if<std::string>(&checked)) return *reason;
+    const CheckedFile& file = std::get<CheckedFile>(checked);
+    ByteReader body(file.body);
+    auto state = readBody(body);
+    if (const auto* reason = std::get_if<std::string>(&state)) return *reason;
+    return SavedMachine{file.romHash, std::move(std::get<MachineState>(state))};
 }

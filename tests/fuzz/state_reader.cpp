@@ -2,7 +2,9 @@
 // made right before reading, so that every mutation reaches the checks of
 // the body. A state the reader accepts is restored, run for some tens of
 // thousands of states, saved and read back: the reader must accept what a
-// restored machine saves, and nothing may crash or hang on the way.
+// restored machine saves, and nothing may crash or hang on the way. The
+// user's data of each accepted state is also taken over, as by a new ROM
+// image with the state's own descriptor.
 //
 // The seeds are the calculator firmware's states at different moments,
 // saved by abacor-run: booting (--states 5000), solving for I/YR (a TVM
@@ -16,10 +18,12 @@
 #include <vector>
 
 #include "core/Machine.h"
+#include "memory/MemoryMap.h"
 #include "state/MachineState.h"
 #include "state/StateFormat.h"
 #include "state/StateReader.h"
 #include "state/StateWriter.h"
+#include "state/UserDataBlock.h"
 #include "support/MachineTestSupport.h"
 
 namespace {
@@ -54,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto decoded = decodeState(bytes, romHash);
     const auto* state = std::get_if<MachineState>(&decoded);
     if (!state) return 0;
+
+    auto carried = UserDataBlock::carryOver(state->memory, state->memory);
+    if (const auto* block = std::get_if<UserDataBlock::Carried>(&carried)) {
+        const std::size_t end = block->address + block->bytes.size();
+        if (block->address < MemoryMap::ramStart || end > MemoryMap::ramStart + MemoryMap::ramSize)
+            fail("a block of user data taken over lies outside RAM");
+    }
 
     // The memory of the state holds the ROM as well.
     FakeClock clock;

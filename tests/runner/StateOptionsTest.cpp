@@ -55,6 +55,21 @@ TEST_F(StateOptionsTest, UnusableStateEndsTheRunWithItsReason) {
     EXPECT_NE(missing.output.find("there is none"), std::string::npos) << missing.output;
 }
 
+// A state saved with another build of the firmware gives the built-in one
+// its user data from reset, and says so in a line.
+TEST_F(StateOptionsTest, AStateOfAnotherBuildGivesItsUserData) {
+    ASSERT_EQ(run(std::string("--rom ") + MOVED_FIRMWARE_ROM + " --type 2.5S3 --save-state " + file("old.state")).status,
+              0);
+
+    const CommandOutcome upgraded = run("--load-state " + file("old.state") + " --type R3 --display");
+    EXPECT_EQ(upgraded.status, 0) << upgraded.output;
+    EXPECT_NE(upgraded.output.find("abacor-run: the state " + file("old.state") +
+                                   " was saved with another ROM image: starting from reset with its memories"),
+              std::string::npos)
+        << upgraded.output;
+    EXPECT_NE(upgraded.output.find("2.50"), std::string::npos) << upgraded.output;
+}
+
 // A device is never replaced by a state file, even through a link (as root,
 // /dev/null itself would go).
 TEST_F(StateOptionsTest, ASaveLeavesADeviceAlone) {

@@ -169,10 +169,10 @@ TEST_F(StateFileTest, NoStateIsReadFromADirectoryOrAHugeFile) {
         fs::create_directories(directory);
         unusable.make(path);
         auto machine = machineWith(rom);
-        std::string reason;
 
-        EXPECT_FALSE(loadState(*machine, rom, path, reason)) << unusable.what;
-        EXPECT_EQ(reason, unusable.reason);
+        const auto loaded = loadState(*machine, rom, path);
+        EXPECT_EQ(std::get_if<std::string>(&loaded) ? std::get<std::string>(loaded) : "(loaded)", unusable.reason)
+            << unusable.what;
     }
 }
 

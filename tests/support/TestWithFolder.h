@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 // A test with a folder of its own in the system's temporary folder, made
 // before the test and removed after it.
@@ -25,6 +28,12 @@ protected:
         const auto path = directory / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
+    }
+
+    // The bytes of a file.
+    static std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     std::filesystem::path directory;

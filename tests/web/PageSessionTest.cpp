@@ -4,10 +4,14 @@
 #include <iterator>
 
 #include "core/KeyCode.h"
+#include "firmware/board/CalculatorSession.h"
+#include "firmware/keys/KeySequenceTable.h"
 #include "frontpanel/FaceplateRegions.h"
 #include "platform/web/PageSession.h"
 #include "resources/Resources.h"
 #include "state/StateFile.h"
+#include "state/StateFormat.h"
+#include "state/StateWriter.h"
 #include "support/TestWithFolder.h"
 
 // The page's session over the built-in firmware, as the page drives it:
@@ -117,6 +121,34 @@ std::vector<std::uint8_t> savedBytes(PageSession& page) {
     return page.saveState(error).value();
 }
 
+// A state saved with another build of the firmware whose user data has the
+// same layout: the page starts from reset with the user's values, on start
+// and on a file loaded later, and says so (page.js shows the line).
+TEST(PageSession, AStateOfAnotherBuildGivesItsUserDataFromReset) {
+    CalculatorSession old(movedFirmwareImage());
+    ASSERT_TRUE(old.type(keyNumbers("2.5 STO 3 7 M+ 12 +")));
+    const auto captured = captureMachineState(old.machine);
+    const std::vector<std::uint8_t> bytes =
+        encodeState(std::get<MachineState>(captured), StateFormat::romImageHash(movedFirmwareImage()));
+
+    auto started = startPage(bytes);
+    auto loaded = startPage();
+    std::string reason;
+    ASSERT_TRUE(loaded->loadState(bytes, reason)) << reason;
+    for (PageSession* page : {started.get(), loaded.get()}) {
+        EXPECT_TRUE(page->carriedUserData());
+        settle(*page);
+        EXPECT_EQ(copied(*page), "0.00");  // the pending 12 + is gone with the reset
+        type(*page, "R3");
+        EXPECT_EQ(copied(*page), "2.50");
+        type(*page, "Rm");
+        EXPECT_EQ(copied(*page), "7.00");
+        // The page's own state is whole again.
+        EXPECT_FALSE(startPage(savedBytes(*page))->carriedUserData());
+    }
+}
+
+
 TEST(PageSession, AStoredStateThatCannotBeUsedStartsFromResetAndSaysWhy) {
     auto page = startPage();
     settle(*page);
@@ -161,8 +193,10 @@ TEST_F(PageAndDesktop, ShareTheStateFile) {
 
     Machine desktop;
     desktop.loadRom(rom.data(), static_cast<std::uint32_t>(rom.size()));
-    std::string reason, error;
-    ASSERT_TRUE(loadState(desktop, rom, fromPage, reason)) << reason;
+    std::string error;
+    const auto loaded = loadState(desktop, rom, fromPage);
+    ASSERT_TRUE(std::holds_alternative<StateRestored>(loaded)) << std::get<std::string>(loaded);
+    EXPECT_EQ(std::get<StateRestored>(loaded), StateRestored::WholeMachine);
     const auto fromDesktop = directory / "desktop.state";
     ASSERT_TRUE(saveState(desktop, rom, fromDesktop, error)) << error;
 

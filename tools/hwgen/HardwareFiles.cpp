@@ -14,6 +14,7 @@
 #include "memory/MemoryMap.h"
 #include "memory/NamedBits.h"
 #include "memory/RegisterTable.h"
+#include "state/UserDataBlock.h"
 
 namespace hwgen {
 namespace {
@@ -175,6 +176,27 @@ std::string linkerScript() {
         << "}\n\n";
     for (const InterruptSource& source : interruptSources)
         out << "PROVIDE(_isr_" << source.handler << " = __default_isr);\n";
+    out << "\n/* Where a ROM image names the block of the user's data (user_data_descriptor.h). */\n"
+        << "__user_data_descriptor = " << hex(UserDataBlock::descriptorAddress, 4) << ";\n";
+    return out.str();
+}
+
+std::string userDataDescriptorHeader() {
+    using namespace UserDataBlock;
+    std::ostringstream magicBytes;
+    for (std::size_t i = 0; i < magic.size(); ++i) magicBytes << (i ? ", " : "") << hex(magic[i], 2);
+    std::ostringstream out;
+    out << "/* Where a ROM image names the block of the user's data, and the magic that\n"
+        << "   starts the descriptor and the block. " << generatedNote << "\n"
+        << "   The descriptor (at USER_DATA_DESCRIPTOR, after the vector table): the\n"
+        << "   magic, then the block's layout version, address and size, big-endian\n"
+        << "   words. */\n"
+        << "#ifndef ABACOR_USER_DATA_DESCRIPTOR_H\n#define ABACOR_USER_DATA_DESCRIPTOR_H\n\n"
+        << "#define USER_DATA_DESCRIPTOR " << hex(descriptorAddress, 4) << "\n"
+        << "#define USER_DATA_MAGIC_SIZE " << magic.size() << "\n"
+        << "#define USER_DATA_MAGIC { " << magicBytes.str() << " }  /* \"" << std::string(magic.begin(), magic.end())
+        << "\" */\n\n"
+        << "#endif\n";
     return out.str();
 }
 

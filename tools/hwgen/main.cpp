@@ -2,9 +2,10 @@
 //
 //   abacor-hwgen --out DIR
 //
-// writes into DIR registers.h, memory_map.h, vectors.h and key_matrix.h (for
-// C), vectors.s (the vector table) and hardware.ld (the linker script's memory
-// regions and default handlers). A file whose contents would not change is left
+// writes into DIR registers.h, memory_map.h, vectors.h, key_matrix.h and
+// user_data_descriptor.h (for C), vectors.s (the vector table) and hardware.ld
+// (the linker script's memory regions, default handlers and the place of the
+// user data's descriptor). A file whose contents would not change is left
 // untouched, so that the ROMs built from it are not rebuilt.
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         {"registers.h", hwgen::registersHeader()}, {"memory_map.h", hwgen::memoryMapHeader()},
         {"vectors.h", hwgen::vectorsHeader()},     {"vectors.s", hwgen::vectorTable()},
         {"hardware.ld", hwgen::linkerScript()},    {"key_matrix.h", hwgen::keyMatrixHeader()},
+        {"user_data_descriptor.h", hwgen::userDataDescriptorHeader()},
     };
     for (const auto& file : files) {
         if (!writeIfChanged(out / file.name, file.text)) {

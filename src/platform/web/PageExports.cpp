@@ -35,6 +35,9 @@ EMSCRIPTEN_KEEPALIVE bool abacor_start(const char* locale, int scale, const std:
 }
 
 EMSCRIPTEN_KEEPALIVE const char* abacor_text() { return text.c_str(); }
+// True when the state the calculator started from or loaded last was saved
+// with another ROM image, and gave it only its user data, from reset.
+EMSCRIPTEN_KEEPALIVE bool abacor_carried_user_data() { return page->carriedUserData(); }
 
 // True when the calculator then waits for input.
 EMSCRIPTEN_KEEPALIVE bool abacor_advance(double elapsedMilliseconds) { return page->advance(elapsedMilliseconds); }

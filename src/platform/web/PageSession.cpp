@@ -5,7 +5,6 @@
 #include "resources/Resources.h"
 #include "state/MachineState.h"
 #include "state/StateFormat.h"
-#include "state/StateReader.h"
 #include "state/StateWriter.h"
 
 std::unique_ptr<PageSession> PageSession::start(Language language, int scale, std::span<const std::uint8_t> storedState,
@@ -17,7 +16,9 @@ std::unique_ptr<PageSession> PageSession::start(Language language, int scale, st
     }
     std::unique_ptr<PageSession> page(new PageSession(*rom, language));
     std::unique_ptr<Machine> machine;
-    if (!storedState.empty()) machine = page->restoredMachine(storedState, notice);
+    StateRestored restored{};
+    if (!storedState.empty()) machine = page->restoredMachine(storedState, restored, notice);
+    page->userDataOnly = machine && restored == StateRestored::UserData;
     if (!machine) {
         machine = page->machineWithRom();
         machine->reset();
@@ -48,24 +49,27 @@ std::unique_ptr<Machine> PageSession::machineWithRom() const {
     return machine;
 }
 
-std::unique_ptr<Machine> PageSession::restoredMachine(std::span<const std::uint8_t> bytes, std::string& reason) const {
-    auto decoded = decodeState(bytes, StateFormat::romImageHash(rom));
-    if (const auto* why = std::get_if<std::string>(&decoded)) {
+std::unique_ptr<Machine> PageSession::restoredMachine(std::span<const std::uint8_t> bytes, StateRestored& restored,
+                                                      std::string& reason) const {
+    std::unique_ptr<Machine> machine = machineWithRom();
+    auto outcome = restoreSavedState(*machine, rom, bytes);
+    if (const auto* why = std::get_if<std::string>(&outcome)) {
         reason = *why;
         return nullptr;
     }
-    std::unique_ptr<Machine> machine = machineWithRom();
-    restoreMachineState(*machine, std::get<MachineState>(decoded));
+    restored = std::get<StateRestored>(outcome);
     return machine;
 }
 
 bool PageSession::loadState(std::span<const std::uint8_t> bytes, std::string& reason) {
-    std::unique_ptr<Machine> machine = restoredMachine(bytes, reason);
+    StateRestored restored{};
+    std::unique_ptr<Machine> machine = restoredMachine(bytes, restored, reason);
     if (!machine) return false;
     if (!attach(std::move(machine), panel->scale())) {
         reason = "the faceplate cannot be loaded";
         return false;
     }
+    userDataOnly = restored == StateRestored::UserData;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/web/PageWindow.h"
 #include "platform/web/RealTimePacer.h"
 #include "resources/Language.h"
+#include "state/StateFile.h"
 
 // The calculator on a web page: the machine running the built-in ROM image,
 // the front panel in a PageWindow, and the pacer that keeps the machine at
@@ -30,6 +31,9 @@ public:
     // False, with the reason, when they cannot be used: the calculator goes
     // on as it was.
     bool loadState(std::span<const std::uint8_t> bytes, std::string& reason);
+    // The state started from or loaded last was saved with another ROM
+    // image: the calculator started from reset with its user data.
+    bool carriedUserData() const { return userDataOnly; }
     // The state file of the calculator as it is now; nothing, with the reason.
     std::optional<std::vector<std::uint8_t>> saveState(std::string& error);
 
@@ -60,8 +64,9 @@ private:
     PageSession(std::span<const std::uint8_t> rom, Language language) : rom(rom), language(language) {}
     // A new machine, given the ROM image.
     std::unique_ptr<Machine> machineWithRom() const;
-    // A machine restored from a state file's bytes; nothing, with the reason.
-    std::unique_ptr<Machine> restoredMachine(std::span<const std::uint8_t> bytes, std::string& reason) const;
+    // A machine restored from a state file's bytes, and how; nothing, with the reason.
+    std::unique_ptr<Machine> restoredMachine(std::span<const std::uint8_t> bytes, StateRestored& restored,
+                                             std::string& reason) const;
     // The machine and a panel for it, in place of those before.
     bool attach(std::unique_ptr<Machine> machine, int scale);
 
@@ -74,4 +79,5 @@ private:
     RgbaImage canvas;
     // Machine time of the last input handed to the panel.
     std::optional<std::uint64_t> lastInputTime;
+    bool userDataOnly = false;
 };

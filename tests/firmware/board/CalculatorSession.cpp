@@ -44,11 +44,14 @@ constexpr int runLoopTurnLimit = 1'000'000;
 
 }  // namespace
 
-CalculatorSession::CalculatorSession(const std::vector<std::uint8_t>& rom) {
+CalculatorSession::CalculatorSession(const std::vector<std::uint8_t>& rom)
+    : CalculatorSession(rom, [](Machine& machine) { machine.reset(); }) {}
+
+CalculatorSession::CalculatorSession(const std::vector<std::uint8_t>& rom, const std::function<void(Machine&)>& start) {
     if (!machine.loadRom(rom.data(), static_cast<std::uint32_t>(rom.size())))
         throw std::runtime_error("the firmware image does not fit the ROM");
-    machine.reset();
-    if (!runUntilIdle(typedKeyStates)) throw std::runtime_error("the firmware does not come to rest after reset");
+    start(machine);
+    if (!runUntilIdle(typedKeyStates)) throw std::runtime_error("the firmware does not come to rest after its start");
 }
 
 bool CalculatorSession::runUntilIdle(std::uint64_t states) {
@@ -90,5 +93,10 @@ std::string CalculatorSession::display() {
 
 const std::vector<std::uint8_t>& firmwareImage() {
     static const std::vector<std::uint8_t> image = readRomImage(FIRMWARE_ROM);
+    return image;
+}
+
+const std::vector<std::uint8_t>& movedFirmwareImage() {
+    static const std::vector<std::uint8_t> image = readRomImage(MOVED_FIRMWARE_ROM);
     return image;
 }

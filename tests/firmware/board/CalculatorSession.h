@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
     // The machine after reset and start-up, idle.
     explicit CalculatorSession(const std::vector<std::uint8_t>& rom);
+    // The same with `start` in place of the reset, for a machine given the
+    // ROM image: a state restored, say.
+    CalculatorSession(const std::vector<std::uint8_t>& rom, const std::function<void(Machine&)>& start);
 
     // Types one key; false if the machine neither comes to rest nor reaches
     // the key's end within a bounded number of run-loop turns.
@@ -49,3 +53,6 @@ public:
 
 // The firmware the program embeds, as the build made it.
 const std::vector<std::uint8_t>& firmwareImage();
+// Another build of it, with all its code moved: the ROM image of a new
+// version whose user data keeps its layout.
+const std::vector<std::uint8_t>& movedFirmwareImage();

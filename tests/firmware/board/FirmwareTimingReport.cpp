@@ -16,6 +16,7 @@
 
 #include "CalculatorSession.h"
 #include "firmware/keys/KeySequenceTable.h"
+#include "memory/MemoryMap.h"
 #include "support/RomFiles.h"
 
 namespace {
@@ -201,7 +202,8 @@ int main() {
              stopGoal);
 
     const std::uint16_t bssEnd = requiredRomSymbol(FIRMWARE_SYMBOLS, "_bss_end");
-    const std::uint16_t ramStart = requiredRomSymbol(FIRMWARE_SYMBOLS, "_data_start");
+    // RAM starts with the user's data, before .data.
+    const std::uint16_t ramStart = MemoryMap::ramStart;
     const std::uint16_t stackTop = requiredRomSymbol(FIRMWARE_SYMBOLS, "_stack_top");
     std::printf("\nImage: %zu bytes (goal below 40,960)\n", firmwareImage().size());
     std::printf("RAM: %u bytes of variables, stack at most %u bytes deep, of %u\n", unsigned(bssEnd - ramStart),

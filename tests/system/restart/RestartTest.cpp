@@ -18,6 +18,7 @@
 #include "state/StateFormat.h"
 #include "state/StateReader.h"
 #include "state/StateWriter.h"
+#include "state/UserDataBlock.h"
 
 namespace fs = std::filesystem;
 
@@ -115,6 +116,25 @@ TEST_F(Restart, TypedValuesAreThereAfterTheWindowIsClosedAndOpenedAgain) {
     EXPECT_EQ(fileText(logPath), "");
 }
 
+// A new build of the firmware, started on the state of the one before:
+// the user's data is there, from reset, and a line says so.
+TEST_F(Restart, AStateOfAnotherBuildGivesItsUserData) {
+    CalculatorSession typed(movedFirmwareImage());
+    ASSERT_TRUE(typed.type(keyNumbers("5 M+ 12 +")));
+    writeBytes(statePath, encodeState(std::get<MachineState>(captureMachineState(typed.machine)),
+                                      StateFormat::romImageHash(movedFirmwareImage())));
+
+    start();
+    EXPECT_TRUE(waitForDisplay("0.00 [M]"));
+    EXPECT_TRUE(type({"r", "m"}, "5.00 [M]"));
+    close();
+    EXPECT_EQ(fileText(logPath), "abacor: the state " + statePath.string() +
+                                     " was saved with another ROM image: starting from reset with its memories, TVM "
+                                     "registers, statistics, cash flows and display format\n");
+    EXPECT_FALSE(fs::exists(statePath.string() + ".unusable"));
+    EXPECT_TRUE(std::holds_alternative<MachineState>(decodeState(fileBytes(statePath), firmwareHash())));
+}
+
 struct UnusableState {
     const char* what;
     std::function<std::vector<std::uint8_t>(MachineState&)> make;  // from a state with 5 in the memory
@@ -133,8 +153,12 @@ TEST_F(Restart, AStateItCannotUseGivesAFreshStartAndIsKept) {
          "it is corrupt (its checksum does not match)"},
         {"another format version", [&](MachineState& s) { auto b = encoded(s); b[8] = 1; return b; },
          "it has format version 1, this program reads version 2"},
-        {"another ROM image", [](MachineState& s) { return encodeState(s, firmwareHash() + 1); },
-         "it was saved with another ROM image"},
+        {"another ROM image, another layout of the user's data",
+         [](MachineState& s) {
+             ++s.memory[UserDataBlock::descriptorAddress + 5];
+             return encodeState(s, firmwareHash() + 1);
+         },
+         "it was saved with another ROM image, whose user data has layout version 2, this one's 1"},
         {"an EventCallback period of 0", [&](MachineState& s) { s.callbackPeriod = 0; return encoded(s); },
          "it is corrupt (the EventCallback's period is 0)"},
     };

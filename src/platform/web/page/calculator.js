@@ -90,6 +90,10 @@ export class Calculator {
     return loaded ? null : this.text();
   }
 
+  // The state started from or loaded last was saved with another ROM image:
+  // the calculator started from reset with its user data.
+  get carriedUserData() { return !!this.module._abacor_carried_user_data(); }
+
   text() { return this.module.UTF8ToString(this.module._abacor_text()); }
 
   withText(text, use) {

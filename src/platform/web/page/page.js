@@ -126,6 +126,11 @@ function afterInput() {
 
 // ---- state
 
+// After the state's name: a state saved with another ROM image gave the
+// calculator only the user's values.
+const carriedUserDataText = 'was saved with another ROM image: it starts from reset with its memories, TVM registers, ' +
+  'statistics, cash flows and display format.';
+
 function keepState() {
   try {
     storeState(calculator.saveState());
@@ -150,6 +155,7 @@ async function openStateFile(file) {
     return;
   }
   notice.hidden = true;
+  if (calculator.carriedUserData) showNotice(`${file.name} ${carriedUserDataText}`);
   layOut();
   keepState();
   wake();
@@ -211,6 +217,8 @@ async function start() {
   if (reason) {
     setStoredStateAside();
     showNotice(`The calculator kept in this browser cannot be used (${reason}): it starts from reset.`);
+  } else if (calculator.carriedUserData) {
+    showNotice(`The calculator kept in this browser ${carriedUserDataText}`);
   }
   layOut();
   watchPixelRatio();
