@@ -38,16 +38,16 @@ public:
         machine.sliceStates = states();
     }
     // After something outside the CPU ran: it may have ended the slice.
-    void resume() { statesLeft = std::int64_t{machine.sliceBudget} - machine.sliceStates; }
+    void resume() { statesPastBudget = std::int64_t{machine.sliceStates} - machine.sliceBudget; }
 
     // The slice goes on while states are left of its budget.
-    bool budgetLeft() const { return statesLeft > 0; }
+    bool budgetLeft() const { return statesPastBudget < 0; }
     // The states counted in the slice so far. The budget is still the one
     // resume() saw: only outside code changes it, between store() and
     // resume().
-    std::uint32_t states() const { return static_cast<std::uint32_t>(machine.sliceBudget - statesLeft); }
+    std::uint32_t states() const { return static_cast<std::uint32_t>(machine.sliceBudget + statesPastBudget); }
     // The instruction's states.
-    void count(std::uint32_t states) { statesLeft -= states; }
+    void count(std::uint32_t states) { statesPastBudget += states; }
 
     // Registers: byte register by its 4-bit field, word register by number.
     std::uint8_t reg8(unsigned b) const { return CpuState::byteOf(words, b); }
@@ -113,9 +113,11 @@ public:
     ConditionCodes flags;
 
 private:
-    // The budget is counted down: one register and no comparison per
-    // instruction. It may go below 0, by the last instruction's states.
-    std::int64_t statesLeft;
+    // The states counted, less the budget: below 0 while the budget lasts.
+    // One register, and the sign of the sum that counts an instruction says
+    // whether the slice goes on, with no comparison. It may end above 0, by
+    // the last instruction's states.
+    std::int64_t statesPastBudget;
 
     bool isRegisterArea(std::uint16_t address) const {
         return (machine.addressSpace.lineFlag(address) & AddressSpace::registerLine) != 0;
