@@ -6,35 +6,31 @@
 
 namespace cpu {
 
-// The CPU at work inside a slice: a copy of the machine's CPU state and the
-// states left of the slice's budget. All of them but the word
-// registers are plain scalars that the compiler keeps in host registers
-// while instructions run; the word registers, indexed by instruction
-// fields, are an array of the slice loop's own. Nothing outside the CPU
-// sees the copy, so it is written back to the Machine before anything
-// outside looks: a byte access to the on-chip registers (whose devices may
-// also end the slice), SLEEP, the end of the slice.
+// The CPU at work inside a slice: a copy of the machine's PC and condition
+// codes, and the states counted against the slice's budget. They are plain
+// scalars that the compiler keeps in host registers while instructions run;
+// the word registers, indexed by instruction fields, stay in the Machine.
+// Nothing outside the CPU sees the copy, so it is written back to the
+// Machine before anything outside looks: a byte access to the on-chip
+// registers (whose devices may also end the slice), SLEEP, the end of the
+// slice.
 //
 // The instruction handlers take a Core; it must never be passed to code
 // that is not inlined into the slice loop, or the copy would live in memory
 // again.
 class Core {
 public:
-    using Words = CpuState::Words;
-
-    // `words` receives the word registers; it must outlive the Core.
-    Core(Machine& owner, Words& words)
+    explicit Core(Machine& owner)
         : machine(owner),
-          words(words),
           pc(owner.cpu.pc),
           flags(owner.cpu.flags) {
-        words = owner.cpu.words;
         resume();
     }
 
     // Writes the working state back to the Machine.
     void store() {
-        machine.cpu = CpuState{words, pc, flags};
+        machine.cpu.pc = pc;
+        machine.cpu.flags = flags;
         machine.sliceStates = states();
     }
     // After something outside the CPU ran: it may have ended the slice.
@@ -50,10 +46,10 @@ public:
     void count(std::uint32_t states) { statesPastBudget += states; }
 
     // Registers: byte register by its 4-bit field, word register by number.
-    std::uint8_t reg8(unsigned b) const { return CpuState::byteOf(words, b); }
-    void setReg8(unsigned b, std::uint8_t value) { CpuState::setByteOf(words, b, value); }
-    std::uint16_t reg16(unsigned n) const { return words[n & 7]; }
-    void setReg16(unsigned n, std::uint16_t value) { words[n & 7] = value; }
+    std::uint8_t reg8(unsigned b) const { return machine.cpu.byteRegister(b); }
+    void setReg8(unsigned b, std::uint8_t value) { machine.cpu.setByteRegister(b, value); }
+    std::uint16_t reg16(unsigned n) const { return machine.cpu.wordRegister(n); }
+    void setReg16(unsigned n, std::uint16_t value) { machine.cpu.setWordRegister(n, value); }
 
     std::uint8_t ccr() const { return flags.ccr(); }
     void setCcr(std::uint8_t value) { flags.setCcr(value); }
@@ -108,7 +104,6 @@ public:
     }
 
     Machine& machine;
-    Words& words;
     std::uint16_t pc;
     ConditionCodes flags;
 

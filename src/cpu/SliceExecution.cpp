@@ -62,8 +62,7 @@ template <bool justOne>
         return byOpcode;
     }();
 
-    Core::Words words;
-    Core c(machine, words);
+    Core c(machine);
     std::uint16_t w = 0;
     // Whether the slice goes on; if so, w becomes the following instruction.
     const auto goesOn = [&] {
