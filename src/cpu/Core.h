@@ -6,10 +6,12 @@
 
 namespace cpu {
 
-// The CPU at work inside a slice: a copy of the machine's PC and condition
-// codes, and the states counted against the slice's budget. They are plain
-// scalars that the compiler keeps in host registers while instructions run;
-// the word registers, indexed by instruction fields, stay in the Machine.
+// The CPU at work inside a slice: a copy of the machine's PC and flags (H,
+// N, Z, V and C), and the states counted against the slice's budget. They
+// are plain scalars that the compiler keeps in host registers while
+// instructions run; the word registers, indexed by instruction fields, and
+// the CCR's upper bits (I and the two free ones), seldom used, stay in the
+// Machine.
 // Nothing outside the CPU sees the copy, so it is written back to the
 // Machine before anything outside looks: a byte access to the on-chip
 // registers (whose devices may also end the slice), SLEEP, the end of the
@@ -30,7 +32,7 @@ public:
     // Writes the working state back to the Machine.
     void store() {
         machine.cpu.pc = pc;
-        machine.cpu.flags = flags;
+        machine.cpu.flags.setFlagsFrom(flags);
         machine.sliceStates = states();
     }
     // After something outside the CPU ran: it may have ended the slice.
@@ -51,8 +53,11 @@ public:
     std::uint16_t reg16(unsigned n) const { return machine.cpu.wordRegister(n); }
     void setReg16(unsigned n, std::uint16_t value) { machine.cpu.setWordRegister(n, value); }
 
-    std::uint8_t ccr() const { return flags.ccr(); }
-    void setCcr(std::uint8_t value) { flags.setCcr(value); }
+    std::uint8_t ccr() const { return machine.cpu.flags.upper | flags.flagBits(); }
+    void setCcr(std::uint8_t value) {
+        machine.cpu.flags.upper = value & Ccr::upperBits;
+        flags.setFlagBits(value);
+    }
 
     // Byte accesses reach the register file in the area 0xFF90-0xFFFF,
     // plain memory elsewhere; word accesses always reach plain memory.
@@ -105,7 +110,7 @@ public:
 
     Machine& machine;
     std::uint16_t pc;
-    ConditionCodes flags;
+    ConditionCodes flags;  // its upper is not used: the Machine's holds
 
 private:
     // The states counted, less the budget: below 0 while the budget lasts.

@@ -29,7 +29,7 @@
 // branch stays a host branch rather than a conditional move: the host then
 // predicts the next PC instead of waiting for the flags, and the tight
 // loops of compiled C run about two thirds faster.
-#pragma GCC optimize("no-tree-slp-vectorize", "no-if-conversion", "no-if-conversion2")
+#pragma GCC optimize("no-tree-slp-vectorize", "no-if-conversion", "no-if-conversion2", "no-crossjumping")
 
 namespace cpu {
 namespace {
@@ -87,11 +87,10 @@ template <bool justOne>
 endOfSlice:
     // A slice ended by a timer's tick may run straight on into the next
     // slice. Of the CPU, only CCR.I counts there (whether an interrupt is
-    // taken), and the tick's count step leaves the CPU alone, so the working
-    // copy stays as it is.
+    // taken), which the Machine holds, and the tick's count step leaves the
+    // CPU alone, so the working copy stays as it is.
     if (!justOne) {
         machine.sliceStates = c.states();
-        machine.cpu.flags.upper = c.flags.upper;
         if (machine.continueWithNextSlice()) {
             c.resume();
             w = c.fetch();
