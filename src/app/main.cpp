@@ -57,16 +57,23 @@ int runCalculator(const AppOptions& options) {
     panel->onCreate();
     window.show();
 
-    const std::optional<std::filesystem::path> statePath =
-        options.statePath ? std::filesystem::path(*options.statePath) : defaultStatePath();
-    if (!statePath) std::cerr << "abacor: HOME is not set: the calculator starts from reset and is not saved\n";
-    if (options.fresh || !statePath)
+    std::optional<std::filesystem::path> statePath;
+    if (options.statePath) {
+        statePath = *options.statePath;
+    } else {
+        const auto found = defaultStatePath();
+        if (const auto* noPlace = std::get_if<std::string>(&found))
+            std::cerr << "abacor: " << *noPlace << ": the calculator starts from reset and is not saved\n";
+        else
+            statePath = std::get<std::filesystem::path>(found);
+    }
+    if (options.fresh || !statePath) {
         machine->reset();
-    else
-        restoreOrReset(*machine, *rom, *statePath, std::cerr, "abacor");
+    } else if (const RestoreOutcome restore = restoreOrReset(*machine, *rom, *statePath); !restore.message.empty()) {
+        std::cerr << "abacor: " << restore.message << "\n";
+    }
     machine->run();
-    if (statePath && !saveState(*machine, *rom, *statePath, error))
-        std::cerr << "abacor: the calculator's state is not saved: " << error << "\n";
+    if (statePath && !saveState(*machine, *rom, *statePath, error)) std::cerr << "abacor: " << error << "\n";
     machine->destroy();
     return 0;
 }

@@ -3,7 +3,8 @@
 //   abacor-facegen --layout FILE --font FILE --out DIR
 //
 // writes into DIR the faceplate (faceplate.bmp, and faceplate.png to look at), the
-// selection masks (masks/<id>.jasc), the icon (icon.ico), the firmware's headers
+// selection masks (masks/<id>.jasc), the icon (icon.ico, and icon-192.png and
+// icon-512.png for the web page's manifest), the firmware's headers
 // (lcd_layout.h, keyboard_layout.h) and the front panel's tables
 // (FaceplateTables.cpp). The same layout and font always give the same bytes.
 #include <filesystem>
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
         written = written && writeFile(out / "masks" / (std::to_string(id) + ".jasc"), file);
     }
     written = written && writeFile(out / "icon.ico", encodeIcon({face::paintIcon(layout, 32), face::paintIcon(layout, 16)}));
+    for (const int size : {192, 512}) {
+        const std::string name = "icon-" + std::to_string(size) + ".png";
+        if (!writePng((out / name).string(), face::paintIcon(layout, size), error)) return fail(error);
+    }
     written = written && writeFile(out / "lcd_layout.h", face::lcdHeader(layout));
     written = written && writeFile(out / "keyboard_layout.h", face::keyboardHeader(layout));
     written = written && writeFile(out / "FaceplateTables.cpp", face::faceplateTables(layout));

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr std::uint64_t keyGoal = 800'000;
+// I/YR and IRR (SHIFT NPV) search for a rate: 1 s at worst.
+constexpr std::uint64_t searchGoal = 8'000'000;
 constexpr std::uint64_t transcendentalGoal = 2'400'000;
 constexpr std::uint64_t longestKey = 50'000'000;
 constexpr std::uint64_t stopGoal = 800'000;
@@ -96,6 +98,8 @@ std::vector<std::string> keyLabels(const std::string& keys) {
     return labels;
 }
 
+bool searches(const std::string& name) { return name == "I/YR" || name == "SHIFT NPV"; }
+
 // A key that leaves the display as it was shows "-" for its display time.
 void printRow(const std::string& name, const KeyTime& time, std::uint64_t goal) {
     const std::string display = time.toDisplay ? std::to_string(time.toDisplay) : "-";
@@ -156,18 +160,20 @@ int main() {
             const std::vector<std::string> labels = keyLabels(sequence.keys);
             const std::vector<KeyTime> times = timing.run(keyNumbers(sequence.keys), sequence.keys);
             for (std::size_t i = 0; i < times.size() && i < labels.size(); ++i) {
-                keep(byKey[keyName(labels, i)], times[i]);
-                keep(worst, times[i]);
+                const std::string name = keyName(labels, i);
+                keep(byKey[name], times[i]);
+                if (!searches(name)) keep(worst, times[i]);
             }
         }
     }
 
     std::printf("States from a key going down to the display's last change, and to the CPU asleep again\n"
-                "(worst case of each key over the key-sequence tables; goal %llu):\n",
-                static_cast<unsigned long long>(keyGoal));
+                "(worst case of each key over the key-sequence tables; goal %llu, %llu for I/YR and IRR,\n"
+                "which search):\n",
+                static_cast<unsigned long long>(keyGoal), static_cast<unsigned long long>(searchGoal));
     std::printf("  %-12s %10s %10s\n", "key", "display", "asleep");
-    for (const auto& [name, time] : byKey) printRow(name, time, keyGoal);
-    std::printf("Worst of all keys:\n");
+    for (const auto& [name, time] : byKey) printRow(name, time, searches(name) ? searchGoal : keyGoal);
+    std::printf("Worst of all keys but I/YR and IRR:\n");
     printRow("", worst, keyGoal);
 
     std::printf("\ny^x, LN and e^x over a spread of arguments (the last key; goal %llu):\n",

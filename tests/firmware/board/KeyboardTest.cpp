@@ -9,6 +9,8 @@
 
 namespace {
 
+bool busy(CalculatorSession& session) { return session.display().find("BUSY") != std::string::npos; }
+
 class Keyboard : public testing::Test {
 protected:
     void press(const char* key, std::uint64_t thenStates) {
@@ -27,13 +29,25 @@ protected:
         }
     }
 
+    // Types `before`, taps `search` (the key that starts a search, and any keys
+    // after it) and then `stop` while BUSY shows, and lets the firmware rest.
+    void stopWhileBusy(const std::string& before, const std::string& search, const std::string& stop) {
+        ASSERT_TRUE(session.type(keyNumbers(before)));
+        tap(search);
+        ASSERT_TRUE(busy(session)) << "the search is done before ON/C: this case shows nothing";
+        tap(stop);
+        ASSERT_TRUE(session.runUntilIdle(20'000'000));
+    }
+
     CalculatorSession session{firmwareImage()};
 };
 
-// Solving for the rate takes several times the typing interval.
+// IRR of thirty flows of 99 periods takes several times the typing interval.
 TEST_F(Keyboard, KeysTypedWhileAKeyWorksAreAllTakenAndBusyShows) {
-    ASSERT_TRUE(session.type(keyNumbers("360 N 200000 PV 1264.14 ± PMT 0 FV I/YR")));
-    ASSERT_FALSE(session.idle()) << "I/YR is done before the next key: this case shows nothing";
+    std::string keys = "1 ± CFj";
+    for (int j = 0; j < 30; ++j) keys += " 1 CFj 99 Nj";
+    ASSERT_TRUE(session.type(keyNumbers(keys + " SHIFT NPV")));
+    ASSERT_FALSE(session.idle()) << "IRR is done before the next key: this case shows nothing";
     EXPECT_NE(session.display().find("BUSY"), std::string::npos) << session.display();
     ASSERT_TRUE(session.type(keyNumbers("7 + 1 =")));
     ASSERT_TRUE(session.runUntilIdle(20'000'000));
@@ -47,8 +61,6 @@ std::string longCashFlows() {
     return keys;
 }
 
-bool busy(CalculatorSession& session) { return session.display().find("BUSY") != std::string::npos; }
-
 TEST_F(Keyboard, ALineTypedWhileASearchWorksIsAllTaken) {
     ASSERT_TRUE(session.type(keyNumbers(longCashFlows() + " SHIFT NPV")));
     tap("123456789 + 987654321 = × 2 - 1 = ÷ 3 =");
@@ -61,14 +73,17 @@ TEST_F(Keyboard, ALineTypedWhileASearchWorksIsAllTaken) {
 // key typed after it counts. (How soon the search stops is in
 // firmware_timing_report.)
 TEST_F(Keyboard, OnCWhileBusyStopsTheSearchAndWhatShowedBeforeStays) {
-    ASSERT_TRUE(session.type(keyNumbers("360 N 200000 PV 1264.14 ± PMT 0 FV")));
-    tap("I/YR 7 +");
-    ASSERT_TRUE(busy(session)) << "I/YR is done before ON/C: this case shows nothing";
-    tap("ON/C SHIFT");
-    ASSERT_TRUE(session.runUntilIdle(20'000'000));
+    ASSERT_NO_FATAL_FAILURE(stopWhileBusy("360 N 200000 PV 1264.14 ± PMT 0 FV", "I/YR 7 +", "ON/C SHIFT"));
     EXPECT_EQ(session.display(), "0.00 [SHIFT FV]");
     ASSERT_TRUE(session.type(keyNumbers("SHIFT RCL I/YR")));
     EXPECT_EQ(session.display(), "0.00 [I/YR]");
+}
+
+TEST_F(Keyboard, OnCWhileIrrSearchesLeavesTheFlowShownAndIYrAsTheyWere) {
+    ASSERT_NO_FATAL_FAILURE(stopWhileBusy("4 I/YR " + longCashFlows(), "SHIFT NPV", "ON/C"));
+    EXPECT_EQ(session.display(), "70.00 [CF]");
+    ASSERT_TRUE(session.type(keyNumbers("RCL I/YR")));
+    EXPECT_EQ(session.display(), "4.00 [I/YR]");
 }
 
 TEST_F(Keyboard, ABouncingKeyCountsOnce) {

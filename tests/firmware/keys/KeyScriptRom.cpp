@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "core/Machine.h"
 #include "support/RomFiles.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Far more than any script takes.
 constexpr std::uint64_t stateLimit = 500'000'000;
-constexpr std::size_t scriptCapacity = 128;  // key_script in key_script_rom.c
+constexpr std::size_t scriptCapacity = 192;  // key_script in key_script_rom.c
 
 std::uint8_t readByte(Machine& machine, std::uint16_t address) {
     std::uint8_t byte;
@@ -33,7 +34,8 @@ KeyScriptRom::KeyScriptRom(const std::string& romPath, const std::string& symbol
 }
 
 KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
-    if (keys.size() > scriptCapacity) throw std::invalid_argument("a script of at most 128 keys");
+    if (keys.size() > scriptCapacity)
+        throw std::invalid_argument("a script of at most " + std::to_string(scriptCapacity) + " keys");
     auto machine = std::make_unique<Machine>();
     machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
     machine->reset();

@@ -7,7 +7,7 @@
    test can time each key. */
 #include "calculator.h"
 
-#define KEY_SCRIPT_CAPACITY 128
+#define KEY_SCRIPT_CAPACITY 192
 
 uint8_t key_script[KEY_SCRIPT_CAPACITY];
 volatile uint8_t key_script_length;
