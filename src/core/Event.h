@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+template <class Device>
+class DeviceTick;
+
 // Something that happens at a point of machine time. The queue only points to
 // events; whoever creates an event owns it.
 class Event {
@@ -31,7 +34,8 @@ public:
     // fire() changes nothing but devices, their register bits and interrupt
     // requests: never the CPU's registers, the queue's other entries or
     // anything the run loop's callers look at. The run loop may then go on
-    // to the next slice without the CPU leaving its loop.
+    // to the next slice without the CPU leaving its loop. Only a timer's tick
+    // does (TickedDevice.h), and the run loop fires it as one.
     bool touchesOnlyDevices() const { return onlyDevices; }
 
     // Whether an entry of the queue points to the event (the event whose due
@@ -40,10 +44,13 @@ public:
 
 protected:
     Event() = default;
-    explicit Event(bool touchesOnlyDevices) : onlyDevices(touchesOnlyDevices) {}
 
 private:
     friend class EventQueue;
+    template <class Device>
+    friend class DeviceTick;
+    explicit Event(bool touchesOnlyDevices) : onlyDevices(touchesOnlyDevices) {}
+
     const bool onlyDevices = false;
     // Entries of the queue that point to the event, kept by the queue.
     int queuedEntries = 0;

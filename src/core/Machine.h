@@ -77,7 +77,9 @@ public:
             !event.touchesOnlyDevices())
             return false;
         machineTime += sliceStates;
-        const std::int64_t delay = event.fireAndRearm();
+        // Only a timer's tick touches only devices (Event.h); fired as one,
+        // its usual count compiles into the slice loop.
+        const std::int64_t delay = static_cast<DeviceTick<TimerChannel>&>(event).fireAndRearm();
         // A timer's tick, re-armed, mostly comes first again: insert() and
         // takeEarliest() would then leave the queue as it is.
         const std::uint64_t due = machineTime + static_cast<std::uint64_t>(delay);

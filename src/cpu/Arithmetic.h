@@ -52,7 +52,6 @@ inline void incB_reg(Core& c, std::uint16_t w) {
     c.setReg8(rd, static_cast<std::uint8_t>(r >> 8));
     c.flags.setNZ(r);
     c.flags.v = r & ~d;
-    c.advance(2, 2);
 }
 
 inline void decB_reg(Core& c, std::uint16_t w) {
@@ -61,87 +60,54 @@ inline void decB_reg(Core& c, std::uint16_t w) {
     c.setReg8(rd, static_cast<std::uint8_t>(r >> 8));
     c.flags.setNZ(r);
     c.flags.v = d & ~r;
-    c.advance(2, 2);
 }
 
 // ADDS and SUBS add or subtract 1 (bit 7 clear) or 2 (bit 7 set), no flags.
 inline unsigned addsAmount(std::uint16_t w) { return dirBit(w) ? 2 : 1; }
 
-inline void addB_reg_reg(Core& c, std::uint16_t w) {
-    addByte(c, loField(w), c.reg8(hiField(w)));
-    c.advance(2, 2);
-}
+inline void addB_reg_reg(Core& c, std::uint16_t w) { addByte(c, loField(w), c.reg8(hiField(w))); }
 
-inline void addB_imm_reg(Core& c, std::uint16_t w) {
-    addByte(c, opField(w), secondByte(w));
-    c.advance(2, 2);
-}
+inline void addB_imm_reg(Core& c, std::uint16_t w) { addByte(c, opField(w), secondByte(w)); }
 
 inline void addW_reg_reg(Core& c, std::uint16_t w) {
     const std::uint32_t d = c.reg16(loField(w)), s = c.reg16(hiField(w)), r = d + s;
     c.setReg16(loField(w), static_cast<std::uint16_t>(r));
     c.flags.setAdd(d, s, r);
-    c.advance(2, 2);
 }
 
-inline void addxB_reg_reg(Core& c, std::uint16_t w) {
-    addByteWithCarry(c, loField(w), c.reg8(hiField(w)));
-    c.advance(2, 2);
-}
+inline void addxB_reg_reg(Core& c, std::uint16_t w) { addByteWithCarry(c, loField(w), c.reg8(hiField(w))); }
 
-inline void addxB_imm_reg(Core& c, std::uint16_t w) {
-    addByteWithCarry(c, opField(w), secondByte(w));
-    c.advance(2, 2);
-}
+inline void addxB_imm_reg(Core& c, std::uint16_t w) { addByteWithCarry(c, opField(w), secondByte(w)); }
 
 inline void adds_imm_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     c.setReg16(rd, static_cast<std::uint16_t>(c.reg16(rd) + addsAmount(w)));
-    c.advance(2, 2);
 }
 
-inline void subB_reg_reg(Core& c, std::uint16_t w) {
-    subtractByte(c, loField(w), c.reg8(hiField(w)));
-    c.advance(2, 2);
-}
+inline void subB_reg_reg(Core& c, std::uint16_t w) { subtractByte(c, loField(w), c.reg8(hiField(w))); }
 
 inline void subW_reg_reg(Core& c, std::uint16_t w) {
     const std::uint32_t d = c.reg16(loField(w)), s = c.reg16(hiField(w)), r = d - s;
     c.setReg16(loField(w), static_cast<std::uint16_t>(r));
     c.flags.setSubtract(d, s, r);
-    c.advance(2, 2);
 }
 
-inline void subxB_reg_reg(Core& c, std::uint16_t w) {
-    subtractByteWithBorrow(c, loField(w), c.reg8(hiField(w)));
-    c.advance(2, 2);
-}
+inline void subxB_reg_reg(Core& c, std::uint16_t w) { subtractByteWithBorrow(c, loField(w), c.reg8(hiField(w))); }
 
-inline void subxB_imm_reg(Core& c, std::uint16_t w) {
-    subtractByteWithBorrow(c, opField(w), secondByte(w));
-    c.advance(2, 2);
-}
+inline void subxB_imm_reg(Core& c, std::uint16_t w) { subtractByteWithBorrow(c, opField(w), secondByte(w)); }
 
 inline void subs_imm_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     c.setReg16(rd, static_cast<std::uint16_t>(c.reg16(rd) - addsAmount(w)));
-    c.advance(2, 2);
 }
 
-inline void cmpB_reg_reg(Core& c, std::uint16_t w) {
-    compareByte(c, loField(w), c.reg8(hiField(w)));
-    c.advance(2, 2);
-}
+inline void cmpB_reg_reg(Core& c, std::uint16_t w) { compareByte(c, loField(w), c.reg8(hiField(w))); }
 
-inline void cmpB_imm_reg(Core& c, std::uint16_t w) {
-    compareByte(c, opField(w), secondByte(w));
-    c.advance(2, 2);
-}
+inline void cmpB_imm_reg(Core& c, std::uint16_t w) { compareByte(c, opField(w), secondByte(w)); }
 
 inline void cmpW_reg_reg(Core& c, std::uint16_t w) {
     const std::uint32_t d = c.reg16(loField(w)), s = c.reg16(hiField(w));
     c.flags.setSubtract(d, s, d - s);
-    c.advance(2, 2);
 }
 
 // Rd (word) := RdL x Rs (byte), unsigned; no flag changes.
@@ -149,7 +115,6 @@ inline void mulxu_reg_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w) & 7;
     const unsigned product = c.reg8(rd + 8) * c.reg8(hiField(w));
     c.setReg16(rd, static_cast<std::uint16_t>(product));
-    c.advance(2, 14);
 }
 
 // Rd (word) / Rs (byte), unsigned: remainder to RdH, quotient to RdL. A
@@ -168,7 +133,6 @@ inline void divxu_reg_reg(Core& c, std::uint16_t w) {
         c.setReg16(rd, static_cast<std::uint16_t>(remainder << 8 | (quotient & 0xFF)));
         c.flags.setNZ((dividend & 0x8000) != 0, false);
     }
-    c.advance(2, 14);
 }
 
 }  // namespace cpu

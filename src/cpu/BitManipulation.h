@@ -1,63 +1,14 @@
 #pragma once
 // Bit instructions on byte registers and, behind the prefixes 0x7C to 0x7F,
-// on memory bytes. One operation code names each operation in both places:
-// it is the opcode byte of the register form and the third byte of the
-// memory form. The byte that carries the bit number (the second byte of a
-// register form, the fourth of a memory form) is the "control" byte. The
-// memory form's second word is taken as a first word is.
-#include <array>
-
+// on memory bytes; BitOperations.h names their operations. The byte that
+// carries the bit number (the second byte of a register form, the fourth of
+// a memory form) is the "control" byte. The memory form's second word is
+// taken as a first word is.
+#include "cpu/BitOperations.h"
 #include "cpu/Core.h"
 #include "cpu/InstructionFields.h"
 
 namespace cpu {
-
-namespace BitOperation {
-constexpr std::uint8_t BsetRegister = 0x60;
-constexpr std::uint8_t BnotRegister = 0x61;
-constexpr std::uint8_t BclrRegister = 0x62;
-constexpr std::uint8_t BtstRegister = 0x63;
-constexpr std::uint8_t BstOrBist = 0x67;
-constexpr std::uint8_t Bset = 0x70;
-constexpr std::uint8_t Bnot = 0x71;
-constexpr std::uint8_t Bclr = 0x72;
-constexpr std::uint8_t Btst = 0x73;
-constexpr std::uint8_t BorOrBior = 0x74;
-constexpr std::uint8_t BxorOrBixor = 0x75;
-constexpr std::uint8_t BandOrBiand = 0x76;
-constexpr std::uint8_t BldOrBild = 0x77;
-}  // namespace BitOperation
-
-enum class BitKind : std::uint8_t { NotAccepted, TestAndLoad, Write };
-
-// Which operation codes the memory prefixes accept: 0x7C and 0x7E take the
-// test-and-load kind, 0x7D and 0x7F the write kind; any code not listed is
-// accepted by neither.
-struct AcceptedBitOperation {
-    std::uint8_t code;
-    BitKind kind;
-};
-constexpr AcceptedBitOperation acceptedBitOperations[] = {
-    {BitOperation::BsetRegister, BitKind::Write},
-    {BitOperation::BnotRegister, BitKind::Write},
-    {BitOperation::BclrRegister, BitKind::Write},
-    {BitOperation::BtstRegister, BitKind::TestAndLoad},
-    {BitOperation::BstOrBist, BitKind::Write},
-    {BitOperation::Bset, BitKind::Write},
-    {BitOperation::Bnot, BitKind::Write},
-    {BitOperation::Bclr, BitKind::Write},
-    {BitOperation::Btst, BitKind::TestAndLoad},
-    {BitOperation::BorOrBior, BitKind::TestAndLoad},
-    {BitOperation::BxorOrBixor, BitKind::TestAndLoad},
-    {BitOperation::BandOrBiand, BitKind::TestAndLoad},
-    {BitOperation::BldOrBild, BitKind::TestAndLoad},
-};
-
-constexpr std::array<BitKind, 256> bitKindByCode = [] {
-    std::array<BitKind, 256> kinds{};
-    for (const AcceptedBitOperation& operation : acceptedBitOperations) kinds[operation.code] = operation.kind;
-    return kinds;
-}();
 
 // The register-number forms (0x60 to 0x63) take the bit number from the low
 // three bits of the byte register in bits 7-4 of the control byte; the
@@ -121,12 +72,10 @@ inline void bitTested(Core& c, std::uint8_t operation, std::uint8_t control, std
 inline void bitWriteRegister(Core& c, std::uint8_t operation, std::uint16_t w) {
     const unsigned rd = loField(w);
     c.setReg8(rd, bitWritten(c, operation, secondByte(w), c.reg8(rd)));
-    c.advance(2, 2);
 }
 
 inline void bitTestRegister(Core& c, std::uint8_t operation, std::uint16_t w) {
     bitTested(c, operation, secondByte(w), c.reg8(loField(w)));
-    c.advance(2, 2);
 }
 
 // An operation code the prefix does not accept touches neither memory nor
@@ -136,7 +85,6 @@ inline void bitTestMemory(Core& c, std::uint16_t address) {
     const auto operation = static_cast<std::uint8_t>(opcodeByte(second));
     if (bitKindByCode[operation] == BitKind::TestAndLoad)
         bitTested(c, operation, secondByte(second), c.readByte(address));
-    c.advance(4, 6);
 }
 
 // One read and one write of the whole byte, the write also when the bit
@@ -149,7 +97,6 @@ inline void bitWriteMemory(Core& c, std::uint16_t address) {
         const std::uint8_t operand = c.readByte(address);
         c.writeByte(address, bitWritten(c, operation, secondByte(second), operand));
     }
-    c.advance(4, 8);
 }
 
 inline void bset_reg_reg(Core& c, std::uint16_t w) { bitWriteRegister(c, BitOperation::BsetRegister, w); }

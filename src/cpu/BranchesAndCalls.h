@@ -5,11 +5,10 @@
 
 namespace cpu {
 
-// Relative to the following instruction; 4 states whether taken or not.
+// Relative to the following instruction.
 inline void branchIf(Core& c, std::uint16_t w, bool condition) {
     const std::uint16_t next = static_cast<std::uint16_t>(c.pc + 2);
     c.pc = condition ? static_cast<std::uint16_t>(next + static_cast<std::int8_t>(secondByte(w))) : next;
-    c.count(4);
 }
 
 inline void bra(Core& c, std::uint16_t w) { branchIf(c, w, true); }
@@ -33,48 +32,36 @@ inline void bsr_disp8(Core& c, std::uint16_t w) {
     const auto returnAddress = static_cast<std::uint16_t>(c.pc + 2);
     c.push(returnAddress);
     c.pc = static_cast<std::uint16_t>(returnAddress + static_cast<std::int8_t>(secondByte(w)));
-    c.count(6);
 }
 
-inline void jmp_ind(Core& c, std::uint16_t w) {
-    c.pc = c.reg16(ptrField(w));
-    c.count(4);
-}
+inline void jmp_ind(Core& c, std::uint16_t w) { c.pc = c.reg16(ptrField(w)); }
 
 inline void jmp_abs16(Core& c, std::uint16_t) {
     c.pc = c.secondWord();
-    c.count(6);
 }
 
 // The target is the word at the 8-bit address, in the vector area 0x0000-0x00FF.
-inline void jmp_absInd8(Core& c, std::uint16_t w) {
-    c.pc = c.readWord(secondByte(w));
-    c.count(8);
-}
+inline void jmp_absInd8(Core& c, std::uint16_t w) { c.pc = c.readWord(secondByte(w)); }
 
 // Rn is read after the push: JSR @R7 jumps to the decremented stack pointer.
 inline void jsr_ind(Core& c, std::uint16_t w) {
     c.push(static_cast<std::uint16_t>(c.pc + 2));
     c.pc = c.reg16(ptrField(w));
-    c.count(6);
 }
 
 inline void jsr_abs16(Core& c, std::uint16_t) {
     const std::uint16_t target = c.secondWord();
     c.push(static_cast<std::uint16_t>(c.pc + 4));
     c.pc = target;
-    c.count(8);
 }
 
 inline void jsr_absInd8(Core& c, std::uint16_t w) {
     c.push(static_cast<std::uint16_t>(c.pc + 2));
     c.pc = c.readWord(secondByte(w));
-    c.count(8);
 }
 
 inline void rts(Core& c, std::uint16_t) {
     c.pc = c.pop();
-    c.count(8);
 }
 
 // Undoes the exception frame: the CCR in the high byte of the word at SP,
@@ -84,7 +71,6 @@ inline void rte(Core& c, std::uint16_t) {
     c.setCcr(static_cast<std::uint8_t>(c.readWord(sp) >> 8));
     c.pc = c.readWord(static_cast<std::uint16_t>(sp + 2));
     c.setReg16(7, static_cast<std::uint16_t>(sp + 4));
-    c.count(10);
 }
 
 }  // namespace cpu

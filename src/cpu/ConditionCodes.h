@@ -45,17 +45,29 @@ struct ConditionCodes {
     // N differs from V (the signed "less than" after a comparison).
     bool signDiffers() const { return ((nz >> 16 ^ v) & 0x8000) != 0; }
 
-    std::uint8_t ccr() const {
-        return static_cast<std::uint8_t>(upper | (halfCarry() ? Ccr::H : 0) | (negative() ? Ccr::N : 0) |
-                                         (zero() ? Ccr::Z : 0) | (overflow() ? Ccr::V : 0) |
-                                         (carry() ? Ccr::C : 0));
-    }
+    std::uint8_t ccr() const { return upper | flagBits(); }
     void setCcr(std::uint8_t value) {
         upper = value & Ccr::upperBits;
+        setFlagBits(value);
+    }
+    // H, N, Z, V and C in their CCR positions, the other bits 0.
+    std::uint8_t flagBits() const {
+        return static_cast<std::uint8_t>((halfCarry() ? Ccr::H : 0) | (negative() ? Ccr::N : 0) |
+                                         (zero() ? Ccr::Z : 0) | (overflow() ? Ccr::V : 0) | (carry() ? Ccr::C : 0));
+    }
+    // H, N, Z, V and C from their CCR positions; upper kept.
+    void setFlagBits(std::uint8_t value) {
         setNZ((value & Ccr::N) != 0, (value & Ccr::Z) != 0);
         v = (value & Ccr::V) ? 0x8000u : 0u;
         h = (value & Ccr::H) ? 0x1000u : 0u;
         c = (value & Ccr::C) ? 0x10000u : 0u;
+    }
+    // H, N, Z, V and C as `other` holds them; upper kept.
+    void setFlagsFrom(const ConditionCodes& other) {
+        nz = other.nz;
+        v = other.v;
+        h = other.h;
+        c = other.c;
     }
 
     // N and Z from a result (of a byte shifted left by 8, or of a word).

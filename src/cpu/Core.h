@@ -6,57 +6,58 @@
 
 namespace cpu {
 
-// The CPU at work inside a slice: a copy of the machine's CPU state and the
-// states left of the slice's budget. All of them but the word
-// registers are plain scalars that the compiler keeps in host registers
-// while instructions run; the word registers, indexed by instruction
-// fields, are an array of the slice loop's own. Nothing outside the CPU
-// sees the copy, so it is written back to the Machine before anything
-// outside looks: a byte access to the on-chip registers (whose devices may
-// also end the slice), SLEEP, the end of the slice.
+// The CPU at work inside a slice: a copy of the machine's PC and flags (H,
+// N, Z, V and C), and the states counted against the slice's budget. They
+// are plain scalars that the compiler keeps in host registers while
+// instructions run; the word registers, indexed by instruction fields, and
+// the CCR's upper bits (I and the two free ones), seldom used, stay in the
+// Machine.
+// Nothing outside the CPU sees the copy, so it is written back to the
+// Machine before anything outside looks: a byte access to the on-chip
+// registers (whose devices may also end the slice), SLEEP, the end of the
+// slice.
 //
 // The instruction handlers take a Core; it must never be passed to code
 // that is not inlined into the slice loop, or the copy would live in memory
 // again.
 class Core {
 public:
-    using Words = CpuState::Words;
-
-    // `words` receives the word registers; it must outlive the Core.
-    Core(Machine& owner, Words& words)
+    explicit Core(Machine& owner)
         : machine(owner),
-          words(words),
           pc(owner.cpu.pc),
           flags(owner.cpu.flags) {
-        words = owner.cpu.words;
         resume();
     }
 
     // Writes the working state back to the Machine.
     void store() {
-        machine.cpu = CpuState{words, pc, flags};
+        machine.cpu.pc = pc;
+        machine.cpu.flags.setFlagsFrom(flags);
         machine.sliceStates = states();
     }
     // After something outside the CPU ran: it may have ended the slice.
-    void resume() { statesLeft = std::int64_t{machine.sliceBudget} - machine.sliceStates; }
+    void resume() { statesPastBudget = std::int64_t{machine.sliceStates} - machine.sliceBudget; }
 
     // The slice goes on while states are left of its budget.
-    bool budgetLeft() const { return statesLeft > 0; }
+    bool budgetLeft() const { return statesPastBudget < 0; }
     // The states counted in the slice so far. The budget is still the one
     // resume() saw: only outside code changes it, between store() and
     // resume().
-    std::uint32_t states() const { return static_cast<std::uint32_t>(machine.sliceBudget - statesLeft); }
+    std::uint32_t states() const { return static_cast<std::uint32_t>(machine.sliceBudget + statesPastBudget); }
     // The instruction's states.
-    void count(std::uint32_t states) { statesLeft -= states; }
+    void count(std::uint32_t states) { statesPastBudget += states; }
 
     // Registers: byte register by its 4-bit field, word register by number.
-    std::uint8_t reg8(unsigned b) const { return CpuState::byteOf(words, b); }
-    void setReg8(unsigned b, std::uint8_t value) { CpuState::setByteOf(words, b, value); }
-    std::uint16_t reg16(unsigned n) const { return words[n & 7]; }
-    void setReg16(unsigned n, std::uint16_t value) { words[n & 7] = value; }
+    std::uint8_t reg8(unsigned b) const { return machine.cpu.byteRegister(b); }
+    void setReg8(unsigned b, std::uint8_t value) { machine.cpu.setByteRegister(b, value); }
+    std::uint16_t reg16(unsigned n) const { return machine.cpu.wordRegister(n); }
+    void setReg16(unsigned n, std::uint16_t value) { machine.cpu.setWordRegister(n, value); }
 
-    std::uint8_t ccr() const { return flags.ccr(); }
-    void setCcr(std::uint8_t value) { flags.setCcr(value); }
+    std::uint8_t ccr() const { return machine.cpu.flags.upper | flags.flagBits(); }
+    void setCcr(std::uint8_t value) {
+        machine.cpu.flags.upper = value & Ccr::upperBits;
+        flags.setFlagBits(value);
+    }
 
     // Byte accesses reach the register file in the area 0xFF90-0xFFFF,
     // plain memory elsewhere; word accesses always reach plain memory.
@@ -108,14 +109,15 @@ public:
     }
 
     Machine& machine;
-    Words& words;
     std::uint16_t pc;
-    ConditionCodes flags;
+    ConditionCodes flags;  // its upper is not used: the Machine's holds
 
 private:
-    // The budget is counted down: one register and no comparison per
-    // instruction. It may go below 0, by the last instruction's states.
-    std::int64_t statesLeft;
+    // The states counted, less the budget: below 0 while the budget lasts.
+    // One register, and the sign of the sum that counts an instruction says
+    // whether the slice goes on, with no comparison. It may end above 0, by
+    // the last instruction's states.
+    std::int64_t statesPastBudget;
 
     bool isRegisterArea(std::uint16_t address) const {
         return (machine.addressSpace.lineFlag(address) & AddressSpace::registerLine) != 0;

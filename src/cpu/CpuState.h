@@ -8,8 +8,9 @@
 namespace cpu {
 
 // Everything the CPU keeps between instructions: the eight word registers,
-// PC and the condition codes. The Machine holds it; a slice works on a copy
-// and writes it back (Core.h).
+// PC and the condition codes. The Machine holds it; a slice works on the
+// word registers in place and on a copy of the rest, which it writes back
+// (Core.h).
 //
 // Byte register b (a 4-bit register field) is a half of word register
 // b & 7: R0H to R7H (0 to 7) the high halves, R0L to R7L (8 to 15) the low
@@ -23,22 +24,19 @@ struct CpuState {
 
     std::uint16_t wordRegister(unsigned n) const { return words[n & 7]; }
     void setWordRegister(unsigned n, std::uint16_t value) { words[n & 7] = value; }
-    std::uint8_t byteRegister(unsigned b) const { return byteOf(words, b); }
-    void setByteRegister(unsigned b, std::uint8_t value) { setByteOf(words, b, value); }
+    // Byte register b is one byte of the words' object representation: one
+    // load or store, no shifting or masking.
+    std::uint8_t byteRegister(unsigned b) const {
+        return reinterpret_cast<const std::uint8_t*>(words.data())[byteOffset[b & 15]];
+    }
+    void setByteRegister(unsigned b, std::uint8_t value) {
+        reinterpret_cast<std::uint8_t*>(words.data())[byteOffset[b & 15]] = value;
+    }
 
     std::uint8_t ccr() const { return flags.ccr(); }
     void setCcr(std::uint8_t value) { flags.setCcr(value); }
     // CCR.I: no interrupt is accepted.
     bool interruptsMasked() const { return (flags.upper & Ccr::I) != 0; }
-
-    // Byte register b is one byte of the words' object representation: one
-    // load or store, no shifting or masking.
-    static std::uint8_t byteOf(const Words& words, unsigned b) {
-        return reinterpret_cast<const std::uint8_t*>(words.data())[byteOffset[b & 15]];
-    }
-    static void setByteOf(Words& words, unsigned b, std::uint8_t value) {
-        reinterpret_cast<std::uint8_t*>(words.data())[byteOffset[b & 15]] = value;
-    }
 
 private:
     // Where byte register b lies within the words, by the host's byte order.

@@ -42,74 +42,49 @@ inline void movB_reg_reg(Core& c, std::uint16_t w) {
     const std::uint8_t value = c.reg8(hiField(w));
     c.setReg8(loField(w), value);
     setMoveFlags8(c, value);
-    c.advance(2, 2);
 }
 
 inline void movW_reg_reg(Core& c, std::uint16_t w) {
     const std::uint16_t value = c.reg16(hiField(w));
     c.setReg16(loField(w), value);
     setMoveFlags16(c, value);
-    c.advance(2, 2);
 }
 
 inline void movB_imm_reg(Core& c, std::uint16_t w) {
     const std::uint8_t value = secondByte(w);
     c.setReg8(opField(w), value);
     setMoveFlags8(c, value);
-    c.advance(2, 2);
 }
 
 inline void movW_imm_reg(Core& c, std::uint16_t w) {
     const std::uint16_t value = c.secondWord();
     c.setReg16(loField(w), value);
     setMoveFlags16(c, value);
-    c.advance(4, 4);
 }
 
 inline void movB_abs8_reg(Core& c, std::uint16_t w) {
     const std::uint8_t value = c.readByte(page8(w));
     c.setReg8(opField(w), value);
     setMoveFlags8(c, value);
-    c.advance(2, 4);
 }
 
-// The store takes 6 states where the load above takes 4.
 inline void movB_reg_abs8(Core& c, std::uint16_t w) {
     const std::uint8_t value = c.reg8(opField(w));
     c.writeByte(page8(w), value);
     setMoveFlags8(c, value);
-    c.advance(2, 6);
 }
 
-inline void movB_ind(Core& c, std::uint16_t w) {
-    moveByte(c, w, c.reg16(ptrField(w)));
-    c.advance(2, 4);
-}
+inline void movB_ind(Core& c, std::uint16_t w) { moveByte(c, w, c.reg16(ptrField(w))); }
 
-inline void movW_ind(Core& c, std::uint16_t w) {
-    moveWord(c, w, c.reg16(ptrField(w)));
-    c.advance(2, 4);
-}
+inline void movW_ind(Core& c, std::uint16_t w) { moveWord(c, w, c.reg16(ptrField(w))); }
 
-inline void movB_abs16(Core& c, std::uint16_t w) {
-    moveByte(c, w, c.secondWord());
-    c.advance(4, 6);
-}
+inline void movB_abs16(Core& c, std::uint16_t w) { moveByte(c, w, c.secondWord()); }
 
-inline void movW_abs16(Core& c, std::uint16_t w) {
-    moveWord(c, w, c.secondWord());
-    c.advance(4, 6);
-}
+inline void movW_abs16(Core& c, std::uint16_t w) { moveWord(c, w, c.secondWord()); }
 
-inline void movB_disp16(Core& c, std::uint16_t w) {
-    moveByte(c, w, displaced(c, w));
-    c.advance(4, 6);
-}
+inline void movB_disp16(Core& c, std::uint16_t w) { moveByte(c, w, displaced(c, w)); }
 
-inline void movW_disp16(Core& c, std::uint16_t w) {
-    moveWord(c, w, displaced(c, w));
-    c.advance(4, 6);
-}
+inline void movW_disp16(Core& c, std::uint16_t w) { moveWord(c, w, displaced(c, w)); }
 
 // The pointer changes around the access in this order: a load increments
 // the pair after the loaded byte is in place (MOV.B @R0+,R0L increments the
@@ -129,7 +104,6 @@ inline void movB_postIncPreDec(Core& c, std::uint16_t w) {
         setMoveFlags8(c, value);
         c.setReg16(pointer, static_cast<std::uint16_t>(c.reg16(pointer) + 1));
     }
-    c.advance(2, 6);
 }
 
 // As above with words: MOV.W @R7+,R7 leaves the loaded word plus 2, and
@@ -148,7 +122,6 @@ inline void movW_postIncPreDec(Core& c, std::uint16_t w) {
         setMoveFlags16(c, value);
         c.setReg16(pointer, static_cast<std::uint16_t>(c.reg16(pointer) + 2));
     }
-    c.advance(2, 6);
 }
 
 }  // namespace cpu

@@ -74,7 +74,6 @@ inline void daa_reg(Core& c, std::uint16_t w) {
     c.setReg8(rd, static_cast<std::uint8_t>(sum));
     c.flags.setNZ((sum & 0xFF) << 8);
     if (sum > 0xFF) c.flags.c = 0x10000;
-    c.advance(2, 2);
 }
 
 // Only N and Z change; C keeps the borrow of the subtraction.
@@ -84,7 +83,6 @@ inline void das_reg(Core& c, std::uint16_t w) {
     const auto result = static_cast<std::uint8_t>(value + dasTable[correctionIndex(c, value)]);
     c.setReg8(rd, result);
     c.flags.setNZ(std::uint32_t{result} << 8);
-    c.advance(2, 2);
 }
 
 }  // namespace cpu

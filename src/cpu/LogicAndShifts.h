@@ -26,37 +26,31 @@ inline void setShiftResult(Core& c, unsigned rd, std::uint32_t shifted, std::uin
 inline void orB_reg_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     setLogicResult(c, rd, c.reg8(rd) | c.reg8(hiField(w)));
-    c.advance(2, 2);
 }
 
 inline void orB_imm_reg(Core& c, std::uint16_t w) {
     const unsigned rd = opField(w);
     setLogicResult(c, rd, c.reg8(rd) | secondByte(w));
-    c.advance(2, 2);
 }
 
 inline void xorB_reg_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     setLogicResult(c, rd, c.reg8(rd) ^ c.reg8(hiField(w)));
-    c.advance(2, 2);
 }
 
 inline void xorB_imm_reg(Core& c, std::uint16_t w) {
     const unsigned rd = opField(w);
     setLogicResult(c, rd, c.reg8(rd) ^ secondByte(w));
-    c.advance(2, 2);
 }
 
 inline void andB_reg_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     setLogicResult(c, rd, c.reg8(rd) & c.reg8(hiField(w)));
-    c.advance(2, 2);
 }
 
 inline void andB_imm_reg(Core& c, std::uint16_t w) {
     const unsigned rd = opField(w);
     setLogicResult(c, rd, c.reg8(rd) & secondByte(w));
-    c.advance(2, 2);
 }
 
 // NOT follows the logic rule; NEG is 0 - Rd with the flags of that
@@ -70,7 +64,6 @@ inline void notOrNeg_reg(Core& c, std::uint16_t w) {
     } else {
         setLogicResult(c, rd, ~c.reg8(rd));
     }
-    c.advance(2, 2);
 }
 
 // SHAL sets V when the shift changes the sign (old bits 7 and 6 differ).
@@ -78,7 +71,6 @@ inline void shllOrShal_reg(Core& c, std::uint16_t w) {
     const unsigned rd = loField(w);
     const std::uint32_t d = high(c.reg8(rd)), r = d << 1;
     setShiftResult(c, rd, r, r, dirBit(w) ? d ^ r : 0);
-    c.advance(2, 2);
 }
 
 // SHAR keeps the sign bit.
@@ -87,7 +79,6 @@ inline void shlrOrShar_reg(Core& c, std::uint16_t w) {
     const std::uint32_t d = high(c.reg8(rd));
     const std::uint32_t sign = dirBit(w) ? d & 0x8000 : 0;
     setShiftResult(c, rd, d >> 1 | sign, d << 8, 0);
-    c.advance(2, 2);
 }
 
 // ROTXL rotates through C, ROTL around the byte.
@@ -97,7 +88,6 @@ inline void rotxlOrRotl_reg(Core& c, std::uint16_t w) {
     const std::uint32_t intoBit0 = dirBit(w) ? d >> 15 : c.flags.carryBit();
     const std::uint32_t r = d << 1 | intoBit0 << 8;
     setShiftResult(c, rd, r, r, 0);
-    c.advance(2, 2);
 }
 
 // ROTXR rotates through C, ROTR around the byte.
@@ -106,7 +96,6 @@ inline void rotxrOrRotr_reg(Core& c, std::uint16_t w) {
     const std::uint32_t d = high(c.reg8(rd));
     const std::uint32_t intoBit7 = dirBit(w) ? d >> 8 & 1 : c.flags.carryBit();
     setShiftResult(c, rd, d >> 1 | intoBit7 << 15, d << 8, 0);
-    c.advance(2, 2);
 }
 
 }  // namespace cpu

@@ -6,7 +6,10 @@
 
 namespace cpu {
 
-inline void nop(Core& c, std::uint16_t) { c.advance(2, 2); }
+inline void nop(Core&, std::uint16_t) {}
+
+// The opcode bytes the instruction set leaves undefined run as NOP.
+inline void undefined(Core&, std::uint16_t) {}
 
 // With DTON a change of power mode requests the direct transition
 // interrupt; a change ends the slice either way, so the run loop sees a
@@ -23,44 +26,25 @@ inline void sleep(Core& c, std::uint16_t) {
             m.endSlice();
     }
     c.resume();
-    c.advance(2, 2);
 }
 
-inline void stc_ccr_reg(Core& c, std::uint16_t w) {
-    c.setReg8(loField(w), c.ccr());
-    c.advance(2, 2);
-}
+inline void stc_ccr_reg(Core& c, std::uint16_t w) { c.setReg8(loField(w), c.ccr()); }
 
-inline void ldc_reg_ccr(Core& c, std::uint16_t w) {
-    c.setCcr(c.reg8(loField(w)));
-    c.advance(2, 2);
-}
+inline void ldc_reg_ccr(Core& c, std::uint16_t w) { c.setCcr(c.reg8(loField(w))); }
 
 // The CCR operations reach I and bits 6 and 4 too. Clearing I does not
 // take a pending interrupt here: that waits for the end of the slice.
-inline void orc_imm_ccr(Core& c, std::uint16_t w) {
-    c.setCcr(static_cast<std::uint8_t>(c.ccr() | secondByte(w)));
-    c.advance(2, 2);
-}
+inline void orc_imm_ccr(Core& c, std::uint16_t w) { c.setCcr(static_cast<std::uint8_t>(c.ccr() | secondByte(w))); }
 
-inline void xorc_imm_ccr(Core& c, std::uint16_t w) {
-    c.setCcr(static_cast<std::uint8_t>(c.ccr() ^ secondByte(w)));
-    c.advance(2, 2);
-}
+inline void xorc_imm_ccr(Core& c, std::uint16_t w) { c.setCcr(static_cast<std::uint8_t>(c.ccr() ^ secondByte(w))); }
 
-inline void andc_imm_ccr(Core& c, std::uint16_t w) {
-    c.setCcr(static_cast<std::uint8_t>(c.ccr() & secondByte(w)));
-    c.advance(2, 2);
-}
+inline void andc_imm_ccr(Core& c, std::uint16_t w) { c.setCcr(static_cast<std::uint8_t>(c.ccr() & secondByte(w))); }
 
-inline void ldc_imm_ccr(Core& c, std::uint16_t w) {
-    c.setCcr(secondByte(w));
-    c.advance(2, 2);
-}
+inline void ldc_imm_ccr(Core& c, std::uint16_t w) { c.setCcr(secondByte(w)); }
 
 // Copies R4L bytes from @R5 to @R6, byte by byte through the register file
-// where the addresses reach it. It counts no states at all, however many
-// bytes it moves.
+// where the addresses reach it. Its states (none at all) do not depend on
+// how many bytes it moves.
 inline void eepmov(Core& c, std::uint16_t) {
     auto source = c.reg16(5);
     auto destination = c.reg16(6);
@@ -72,7 +56,6 @@ inline void eepmov(Core& c, std::uint16_t) {
     c.setReg8(r4l, 0);
     c.setReg16(5, source);
     c.setReg16(6, destination);
-    c.advance(4, 0);
 }
 
 }  // namespace cpu

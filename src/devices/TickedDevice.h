@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "core/Event.h"
 #include "cpu/PowerDownController.h"
 
 class Machine;
+class TimerChannel;
 
 // Whether a power mode feeds a device's clock: always, only while the device
 // counts on the subclock, or never. One entry per power mode 0-7.
@@ -15,7 +17,8 @@ enum class Clock : std::uint8_t { Yes, Subclock, No };
 using ClockByMode = std::array<Clock, 8>;
 
 // What a device's count step may change: only devices (a timer), or the CPU
-// as well (the watchdog's overflow resets it).
+// as well (the watchdog's overflow resets it). Each device says it as its
+// stepReach.
 enum class StepReach : std::uint8_t { Devices, Cpu };
 
 // A device that counts one step per firing of its own tick event: a timer
@@ -56,14 +59,19 @@ private:
 };
 
 // The tick event of a device of the final class Device, which has
-// keepsTicking(), tickPeriod() and countStep(). A timer ticks every few
-// dozen states, so the tick calls the device directly, and where the device
-// defines countStep() the whole firing compiles into one function.
+// stepReach, keepsTicking(), tickPeriod() and countStep(). A timer ticks
+// every few dozen states, so the tick calls the device directly, and the
+// run loop fires a timer's tick as one (Machine::continueWithNextSlice),
+// without a virtual call: the timer's usual count then compiles into the
+// slice loop.
 template <class Device>
 class DeviceTick final : public Event {
+    static_assert(Device::stepReach == StepReach::Cpu || std::is_same_v<Device, TimerChannel>,
+                  "the run loop takes every tick that touches only devices for a timer's");
+
 public:
-    DeviceTick(Device& device, const char* name, StepReach reach)
-        : Event(reach == StepReach::Devices), device(device), label(name) {}
+    DeviceTick(Device& device, const char* name)
+        : Event(Device::stepReach == StepReach::Devices), device(device), label(name) {}
     // A device stopped and started again while this tick was out of the
     // queue has queued it afresh already; re-arming it as well would count
     // twice per period.

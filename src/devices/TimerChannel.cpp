@@ -26,16 +26,6 @@ constexpr Clock Y = Clock::Yes, S = Clock::Subclock, N = Clock::No;
 
 }  // namespace
 
-struct TimerTraits {
-    const char* name;
-    RegisterBits RF::* control;             // holds the clock-select field
-    int selectShift;                        // lowest bit of the field
-    std::span<const std::int32_t> periods;  // one entry per selection
-    std::uint8_t subclockBits;              // in the control register
-    int moduleEnable;                       // CKSTPR1 bit
-    ClockByMode clockByMode;
-};
-
 constexpr std::array<TimerTraits, 5> timerTraits = {{
     // name      control    shift periods        subclock enable        clock in modes 0-7
     {"Timer A",  &RF::TMA,  0,    timerAPeriods, 0x08,    Bit::TACKSTP, {Y, Y, S, Y, Y, S, S, N}},
@@ -95,56 +85,49 @@ void countTimerF(Machine& machine, const TimerFHalf& half) {
 }  // namespace
 
 TimerChannel::TimerChannel(Machine& owner, TimerId timer)
-    : TickedDevice(owner, std::make_unique<DeviceTick<TimerChannel>>(*this, traitsOf(timer).name, StepReach::Devices)),
+    : TickedDevice(owner, std::make_unique<DeviceTick<TimerChannel>>(*this, traitsOf(timer).name)),
       id(timer),
-      traits(traitsOf(timer)) {}
+      traits(traitsOf(timer)),
+      registers(owner.chip.registers),
+      upCounter(timer == TimerId::A   ? &registers.TCA
+                : timer == TimerId::G ? &registers.timerGCounter
+                                      : nullptr) {}
 
 void TimerChannel::update() { run(isClocked() && period != -1); }
 
 void TimerChannel::reconfigure() {
-    const std::uint8_t control = byteOf(machine.chip.registers.*traits.control);
+    const std::uint8_t control = byteOf(registers.*traits.control);
     const std::size_t selection = (control >> traits.selectShift) & (traits.periods.size() - 1);
     period = traits.periods[selection];
     update();
     // Timer A's selections without a clock also clear its counter.
-    if (id == TimerId::A && period == -1) machine.chip.registers.TCA = 0;
+    if (id == TimerId::A && period == -1) registers.TCA = 0;
 }
 
-bool TimerChannel::isClocked() const {
-    const RegisterFile& r = machine.chip.registers;
-    if (!r.CKSTPR1[traits.moduleEnable]) return false;
-    const Clock clock = clockInThisMode(traits.clockByMode);
-    return clock == Clock::Yes ||
-           (clock == Clock::Subclock && (byteOf(r.*traits.control) & traits.subclockBits) == traits.subclockBits);
+bool TimerChannel::subclockSelected() const {
+    return (byteOf(registers.*traits.control) & traits.subclockBits) == traits.subclockBits;
 }
 
-void TimerChannel::countStep() {
-    if (!isClocked()) return;
-    RegisterFile& r = machine.chip.registers;
-    switch (id) {
-        case TimerId::A:
-            if (++r.TCA == 0) raise(machine, InterruptVector::TimerA);
-            break;
-        case TimerId::C: {
-            // TMC5 counts down (event on underflow to 0xFF), else up (event
-            // on overflow to 0); TMC7 reloads TLC on the event.
-            const bool down = r.TMC[Bit::TMC5];
-            r.TCC = static_cast<std::uint8_t>(down ? r.TCC - 1 : r.TCC + 1);
-            if (r.TCC == (down ? 0xFF : 0x00)) {
-                if (r.TMC[Bit::TMC7]) r.TCC = r.TLC;
-                raise(machine, InterruptVector::TimerC);
-            }
-            break;
-        }
-        case TimerId::FL:
-            countTimerF(machine, timerFL);
-            break;
-        case TimerId::FH:
-            countTimerF(machine, timerFH);
-            break;
-        case TimerId::G:
-            // Without TMG.OVIE an overflow leaves no trace.
-            if (++r.timerGCounter == 0 && r.TMG[Bit::OVIE]) raise(machine, InterruptVector::TimerG);
-            break;
+void TimerChannel::countTimerCOrF() {
+    if (id != TimerId::C) {
+        countTimerF(machine, id == TimerId::FL ? timerFL : timerFH);
+        return;
+    }
+    // TMC5 counts down (event on underflow to 0xFF), else up (event on
+    // overflow to 0); TMC7 reloads TLC on the event.
+    RegisterFile& r = registers;
+    const bool down = r.TMC[Bit::TMC5];
+    r.TCC = static_cast<std::uint8_t>(down ? r.TCC - 1 : r.TCC + 1);
+    if (r.TCC == (down ? 0xFF : 0x00)) {
+        if (r.TMC[Bit::TMC7]) r.TCC = r.TLC;
+        raise(machine, InterruptVector::TimerC);
+    }
+}
+
+void TimerChannel::overflowAOrG() {
+    if (id == TimerId::A) {
+        raise(machine, InterruptVector::TimerA);
+    } else if (registers.TMG[Bit::OVIE]) {  // without it Timer G's overflow leaves no trace
+        raise(machine, InterruptVector::TimerG);
     }
 }

@@ -13,7 +13,7 @@ constexpr ClockByMode watchdogClockByMode = {Y, Y, S, Y, Y, N, N, N};
 }  // namespace
 
 Watchdog::Watchdog(Machine& owner)
-    : TickedDevice(owner, std::make_unique<DeviceTick<Watchdog>>(*this, "Timer W", StepReach::Cpu)) {}
+    : TickedDevice(owner, std::make_unique<DeviceTick<Watchdog>>(*this, "Timer W")) {}
 
 void Watchdog::update() { run(isClocked()); }
 

@@ -7,6 +7,8 @@
 class Watchdog final : public TickedDevice {
 public:
     static constexpr std::uint32_t statesPerCount = 8192;
+    // An overflow resets the CPU.
+    static constexpr StepReach stepReach = StepReach::Cpu;
 
     explicit Watchdog(Machine& machine);
 

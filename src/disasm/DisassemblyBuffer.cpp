@@ -5,13 +5,12 @@
 #include <string>
 
 #include "core/Machine.h"
-#include "disasm/FormatHandlers.h"
+#include "disasm/InstructionFormatter.h"
 
 DisassemblyBuffer::DisassemblyBuffer(Machine& owner) : machine(owner) {}
 
 void DisassemblyBuffer::formatInstruction() {
-    const std::uint16_t word = machine.addressSpace.readWord(disasmAddress);
-    formatHandlers[word >> 8](*this, word);
+    disasm::formatInstruction(*this, machine.addressSpace.readWordInHostOrder(disasmAddress));
 }
 
 void DisassemblyBuffer::appendFormatted(std::string_view pattern,

@@ -19,7 +19,8 @@ public:
 
     explicit DisassemblyBuffer(Machine& machine);
 
-    // Formats the instruction at disasmAddress through formatHandlers.
+    // Formats the instruction at disasmAddress by its row of the instruction
+    // table.
     void formatInstruction();
 
     // Expands the template with the arguments and appends as much of the

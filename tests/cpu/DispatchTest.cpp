@@ -4,30 +4,14 @@
 #include <vector>
 
 #include "CpuTest.h"
+#include "support/DispatchMap.h"
 
 namespace {
 
 using namespace reg;
 
-// Length and states of every opcode byte; length 0 marks an instruction
-// that sets PC itself (branches, jumps, calls, returns).
-struct OpcodeRange {
-    unsigned first, last;
-    unsigned length;
-    std::uint32_t states;
-};
-
-constexpr OpcodeRange opcodeTimings[] = {
-    {0x00, 0x1F, 2, 2},  {0x20, 0x2F, 2, 4},  {0x30, 0x3F, 2, 6},  {0x40, 0x4F, 0, 4},  {0x50, 0x51, 2, 14},
-    {0x52, 0x53, 2, 2},  {0x54, 0x54, 0, 8},  {0x55, 0x55, 0, 6},  {0x56, 0x56, 0, 10}, {0x57, 0x58, 2, 2},
-    {0x59, 0x59, 0, 4},  {0x5A, 0x5A, 0, 6},  {0x5B, 0x5B, 0, 8},  {0x5C, 0x5C, 2, 2},  {0x5D, 0x5D, 0, 6},
-    {0x5E, 0x5F, 0, 8},  {0x60, 0x67, 2, 2},  {0x68, 0x69, 2, 4},  {0x6A, 0x6B, 4, 6},  {0x6C, 0x6D, 2, 6},
-    {0x6E, 0x6F, 4, 6},  {0x70, 0x78, 2, 2},  {0x79, 0x79, 4, 4},  {0x7A, 0x7A, 2, 2},  {0x7B, 0x7B, 4, 0},
-    {0x7C, 0x7C, 4, 6},  {0x7D, 0x7D, 4, 8},  {0x7E, 0x7E, 4, 6},  {0x7F, 0x7F, 4, 8},  {0x80, 0xFF, 2, 2},
-};
-
 TEST(DispatchTest, EveryOpcodeHasItsLengthAndFixedStateCount) {
-    for (const OpcodeRange& range : opcodeTimings) {
+    for (const OpcodeRange& range : dispatchMap) {
         for (unsigned opcode = range.first; opcode <= range.last; ++opcode) {
             for (const unsigned second : {0x00u, 0x80u}) {  // load and store directions
                 auto machine = std::make_unique<Machine>();
@@ -37,7 +21,7 @@ TEST(DispatchTest, EveryOpcodeHasItsLengthAndFixedStateCount) {
                 m.cpu.pc = 0x1000;
                 m.executeInstruction();
                 EXPECT_EQ(m.sliceStates, range.states) << std::hex << opcode << " " << second;
-                if (range.length != 0) {
+                if (!range.setsPc) {
                     EXPECT_EQ(m.cpu.pc, 0x1000 + range.length) << std::hex << opcode << " " << second;
                 }
             }
