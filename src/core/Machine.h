@@ -124,6 +124,7 @@ private:
     void acceptInterrupt(int vector);
     // The two halves of a slice, around the CPU's run.
     void beginSlice();
+    void letTheCallbackGiveWay();
     void finishSlice();
     // The slice's event has fired between slices: it goes back into the
     // queue after `delay`, if it has one, and the next slice begins; true
