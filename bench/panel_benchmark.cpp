@@ -18,6 +18,7 @@ public:
     void pressKey(int) override {}
     void releaseKey(int) override {}
     void pressKeyFor(std::uint32_t, int) override {}
+    void giveKey(KeyAction) override {}
     bool loadRom(const std::uint8_t*, std::uint32_t) override { return true; }
     void readDisplay(std::uint8_t* buffer, std::uint32_t count) override { std::fill_n(buffer, count, 0xFF); }
     bool displayChanged() override { return true; }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "core/KeyCode.h"
 #include "core/Machine.h"
+#include "frontpanel/FaceplateTables.h"
 #include "frontpanel/FrontPanel.h"
 #include "platform/DesktopWindow.h"
 #include "platform/MessageBoxes.h"
@@ -40,6 +42,9 @@ int runCalculator(const AppOptions& options) {
         return 1;
     };
 
+    // A careful typist waits while the calculator shows BUSY, and stops it with ON/C.
+    machine->keyQueue.holdBackWhileLit(segmentNamed("BUSY"), KeyCode::keyNumber(keyCodeNamed("ON_CLEAR")));
+
     std::string error;
     const auto rom = loadRomImage(options.romPath, error);
     if (!rom || !machine->loadRom(rom->data(), static_cast<std::uint32_t>(rom->size()))) return fail(cannotLoadRomText, error);
@@ -64,7 +69,10 @@ int runCalculator(const AppOptions& options) {
         machine->reset();
     else
         restoreOrReset(*machine, *rom, *statePath, std::cerr, "abacor");
+    machine->keyQueue.releaseKeysLeftDown();
     machine->run();
+    // Keys latched with the right button go up: the next start shows none held.
+    machine->keyQueue.abandon();
     if (statePath && !saveState(*machine, *rom, *statePath, error))
         std::cerr << "abacor: the calculator's state is not saved: " << error << "\n";
     machine->destroy();

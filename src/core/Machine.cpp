@@ -65,9 +65,12 @@ bool Machine::loadRom(const std::uint8_t* data, std::uint32_t size) { return add
 
 void Machine::readDisplay(std::uint8_t* buffer, std::uint32_t count) {
     addressSpace.clearDisplayChanged();
+    for (std::uint32_t i = 0; i < count; ++i) buffer[i] = shownDisplayByte(i);
+}
+
+std::uint8_t Machine::shownDisplayByte(std::uint32_t index) {
     const bool displayOn = chip.registers.LCR[RegisterBit::ACT];
-    for (std::uint32_t i = 0; i < count; ++i)
-        buffer[i] = displayOn ? addressSpace.readByte(MemoryMap::displayStart + i) : 0;
+    return displayOn ? addressSpace.readByte(MemoryMap::displayStart + index) : 0;
 }
 
 bool Machine::displayChanged() { return addressSpace.displayChangedFlag(); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstring>
 
 #include "frontpanel/DisplayText.h"
 #include "frontpanel/FaceplateTables.h"
@@ -57,15 +56,8 @@ bool named(std::string_view names, std::string_view name) {
     return false;
 }
 
-int keyCodeNamed(const char* name) {
-    for (const KeyFace& face : keyFaces())
-        if (std::strcmp(face.name, name) == 0) return face.keyCode;
-    return 0;
-}
-
 int digitKeyCode(char digit) {
-    const std::string name = std::string("DIGIT_") + digit;
-    return keyCodeNamed(name.c_str());
+    return keyCodeNamed(std::string("DIGIT_") + digit);
 }
 
 }  // namespace

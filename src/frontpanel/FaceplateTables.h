@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // What the faceplate shows, generated from resources/faceplate.layout together with
 // the faceplate picture and its masks, so that these tables and the picture agree.
@@ -31,3 +32,8 @@ struct KeyFace {
 };
 
 std::span<const KeyFace, 40> keyFaces();  // keyIndex order
+
+// The KeyCode of the key whose function is named so ("ON_CLEAR", "DIGIT_7"),
+// and the display segment of a name ("BUSY", "d3.point"); 0 and -1 for none.
+int keyCodeNamed(std::string_view name);
+int segmentNamed(std::string_view name);

@@ -57,15 +57,11 @@ void FrontPanel::onDestroy() { calculator.stop(); }
 
 void FrontPanel::onTimer() {
     if (calculator.displayChanged()) invalidate(scaledRegions.display);
-    if (pasteKeys.empty() || --ticksToNextPasteKey > 0) return;
-    calculator.pressKeyFor(typedKeyDuration, pasteKeys.front());
-    pasteKeys.pop_front();
-    ticksToNextPasteKey = ticksPerPastedKey;
 }
 
 void FrontPanel::onCharacter(unsigned character) {
     const int keyCode = characters.keyCodeFor(character);
-    if (keyCode != 0) calculator.pressKeyFor(typedKeyDuration, KeyCode::keyNumber(keyCode));
+    if (keyCode != 0) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
 }
 
 void FrontPanel::onCommand(PanelCommand command) {
@@ -101,13 +97,8 @@ void FrontPanel::pasteNumber() {
     if (!text) return;
     const std::optional<std::vector<int>> keyCodes = keyCodesForNumber(*text);
     if (!keyCodes) return;
-    // A paste replaces the rest of an earlier one.
-    pasteKeys.clear();
-    for (int keyCode : *keyCodes) pasteKeys.push_back(KeyCode::keyNumber(keyCode));
-    ticksToNextPasteKey = 1;
+    for (int keyCode : *keyCodes) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
 }
-
-void FrontPanel::beginPumpRun() { heldThisPumpRun.fill(false); }
 
 void FrontPanel::paint(RgbaImage& target) { paint(target, Rect{0, 0, width(), height()}); }
 

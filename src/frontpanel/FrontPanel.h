@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 #include "core/Calculator.h"
@@ -33,11 +32,6 @@ public:
     static constexpr int minimumScale = 1;
     static constexpr int maximumScale = 4;
     static constexpr unsigned refreshPeriodMilliseconds = 55;
-    // A typed key is held this long, in units of 8,000 states (480,000 states).
-    static constexpr std::uint32_t typedKeyDuration = 60;
-    // Timer ticks from one pasted key to the next: the key is held 60 ms, then
-    // left up for the rest.
-    static constexpr int ticksPerPastedKey = 3;
 
     // Loads the faceplate and every region from the program's resources. Nothing
     // when the faceplate cannot be loaded: the fatal message with text
@@ -55,18 +49,13 @@ public:
     // Window messages.
     void onCreate();   // shapes the window and starts the refresh timer
     void onDestroy();  // the window is closed (Alt+F4, the window manager): stops the calculator
-    void onTimer();    // the refresh check, and the next key of a paste
+    void onTimer();    // the refresh check
     void onCharacter(unsigned character);  // Return 13, Backspace 8, Tab 9, Escape 27, else the typed character
     void onCommand(PanelCommand command);
     void onMouseMove(int x, int y);
     void onLeftButtonDown(int x, int y);
     void onLeftButtonUp(int x, int y);
     void onRightButtonDown(int x, int y);
-
-    // Called by the platform's message pump before it handles the messages of one
-    // run: a press and its release within one run reach the calculator at the
-    // same machine time.
-    void beginPumpRun();
 
     // The whole window as it looks now, at the current scale: the faceplate, the
     // lit segments black, the held keys inverted; opaque inside the outline and
@@ -106,7 +95,6 @@ private:
     CharacterTable characters;
 
     std::array<bool, MaskId::keyCount> held{};
-    std::array<bool, MaskId::keyCount> heldThisPumpRun{};
 
     // Mouse state, window pixels.
     int pressX = 0;
@@ -114,8 +102,4 @@ private:
     bool buttonDown = false;
     bool dragging = false;
     bool keyClicked = false;
-
-    // Keys of a paste still to type, keyNumbers, one every few timer ticks.
-    std::deque<int> pasteKeys;
-    int ticksToNextPasteKey = 0;
 };

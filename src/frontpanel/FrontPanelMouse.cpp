@@ -25,22 +25,15 @@ void FrontPanel::hold(int keyIndex) {
     const auto i = static_cast<std::size_t>(keyIndex);
     if (held[i]) return;
     held[i] = true;
-    heldThisPumpRun[i] = true;
-    calculator.pressKey(keyNumberOf(keyIndex));
+    calculator.giveKey(KeyAction::press(keyNumberOf(keyIndex)));
     invalidate(scaledRegions.keys[i]);
 }
 
-// A release in the same pump run as its press would reach the machine at the
-// same machine time, and fire before the press: hold the key for a typed key's
-// time instead, which ends after the press.
 void FrontPanel::letGo(int keyIndex) {
     const auto i = static_cast<std::size_t>(keyIndex);
     if (!held[i]) return;
     held[i] = false;
-    if (heldThisPumpRun[i])
-        calculator.pressKeyFor(typedKeyDuration, keyNumberOf(keyIndex));
-    else
-        calculator.releaseKey(keyNumberOf(keyIndex));
+    calculator.giveKey(KeyAction::release(keyNumberOf(keyIndex)));
     invalidate(scaledRegions.keys[i]);
 }
 

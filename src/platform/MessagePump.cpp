@@ -22,18 +22,12 @@ int MessagePump::hostCallback(Machine* machine, void* hostData) {
     // leave it that much time to spin through.
     Uint32 idleWait = 0;
     if (machine->isIdle()) idleWait = machine->callbackEvent().callingOverdue() ? idleWaitMilliseconds : shortIdleWaitMilliseconds;
-    static_cast<MessagePump*>(hostData)->run(machine->machineTime, idleWait);
+    static_cast<MessagePump*>(hostData)->run(idleWait);
     return 0;
 }
 
-void MessagePump::run(std::uint64_t machineTime, Uint32 idleWait) {
+void MessagePump::run(Uint32 idleWait) {
     if (!panel) return;
-    // While the CPU is halted the pump runs again and again at one machine
-    // time: messages of all those runs reach the machine at the same time,
-    // so for the panel they are one run (a press and its release in them
-    // must not come out as a release first).
-    if (machineTime != lastRunMachineTime) panel->beginPumpRun();
-    lastRunMachineTime = machineTime;
     SDL_Event event;
     bool handled = false;
     while (SDL_PollEvent(&event)) {

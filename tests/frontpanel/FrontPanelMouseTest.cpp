@@ -15,7 +15,6 @@ TEST_F(PanelMouse, AClickOnAKeyHoldsItUntilTheRelease) {
     EXPECT_TRUE(panel->keyDown(0));
     EXPECT_TRUE(host.captured);
     EXPECT_EQ(host.invalidated, std::vector<Rect>{SmallFace::key0});
-    panel->beginPumpRun();
     panel->onLeftButtonUp(15, 15);
     EXPECT_FALSE(panel->keyDown(0));
     EXPECT_FALSE(host.captured);
@@ -23,18 +22,8 @@ TEST_F(PanelMouse, AClickOnAKeyHoldsItUntilTheRelease) {
     EXPECT_EQ(calculator.log, (Log{"press 1", "release 1"}));
 }
 
-// Both reach the machine at the same machine time, where the release would fire
-// first: the key is held for a typed key's time instead.
-TEST_F(PanelMouse, AQuickClickWithinOnePumpRunBecomesATimedPress) {
-    panel->onLeftButtonDown(15, 15);
-    panel->onLeftButtonUp(15, 15);
-    EXPECT_EQ(calculator.log, (Log{"press 1", "pressFor 60 1"}));
-    EXPECT_FALSE(panel->keyDown(0));
-}
-
 TEST_F(PanelMouse, APressOnAKeyNeverDragsAndItsReleaseAnywhereLetsGo) {
     panel->onLeftButtonDown(15, 15);
-    panel->beginPumpRun();
     panel->onMouseMove(25, 30);
     panel->onMouseMove(-40, 90);
     panel->onLeftButtonUp(-40, 90);
@@ -44,7 +33,6 @@ TEST_F(PanelMouse, APressOnAKeyNeverDragsAndItsReleaseAnywhereLetsGo) {
 
 TEST_F(PanelMouse, AKeyPressReleasedOverTheCloseMarkStops) {
     panel->onLeftButtonDown(15, 15);
-    panel->beginPumpRun();
     panel->onLeftButtonUp(52, 4);
     EXPECT_EQ(calculator.log, (Log{"press 1", "release 1", "stop"}));
 }
@@ -91,23 +79,25 @@ TEST_P(DragAndDrop, SnapsTheLeftEdgeWithinSixteenPixels) {
 INSTANTIATE_TEST_SUITE_P(Cases, DragAndDrop,
                          ::testing::Values(DropCase{10, 0}, DropCase{16, 16}, DropCase{-15, 0}, DropCase{300, 300}));
 
-TEST_F(PanelMouse, TheRightButtonLatchesAKeyUntilTheNextLeftClick) {
+// A right click toggles the key under the pointer: it latches a key, latches
+// another beside it, and lets either go; a left click on a latched key lets
+// every held key go.
+TEST_F(PanelMouse, TheRightButtonTogglesTheKeyUnderThePointer) {
     panel->onRightButtonDown(35, 15);
+    panel->onRightButtonDown(15, 15);
     EXPECT_TRUE(panel->keyDown(7));
-    panel->beginPumpRun();
-    panel->onLeftButtonDown(15, 15);
-    panel->beginPumpRun();
-    panel->onLeftButtonUp(15, 15);
-    EXPECT_EQ(calculator.log, (Log{"press 18", "press 1", "release 1", "release 18"}));
-    EXPECT_FALSE(panel->keyDown(7));
-}
-
-TEST_F(PanelMouse, ASecondRightClickLetsTheLatchedKeyGo) {
-    panel->onRightButtonDown(35, 15);
-    panel->beginPumpRun();
+    EXPECT_TRUE(panel->keyDown(0));
     panel->onRightButtonDown(35, 15);
     panel->onRightButtonDown(0, 39);  // off the keys: nothing
-    EXPECT_EQ(calculator.log, (Log{"press 18", "release 18"}));
+    EXPECT_FALSE(panel->keyDown(7));
+    EXPECT_EQ(calculator.log, (Log{"press 18", "press 1", "release 18"}));
+
+    panel->onRightButtonDown(35, 15);
+    panel->onLeftButtonDown(15, 15);  // already held: stays held
+    panel->onLeftButtonUp(15, 15);
+    EXPECT_FALSE(panel->keyDown(0));
+    EXPECT_FALSE(panel->keyDown(7));
+    EXPECT_EQ(calculator.log, (Log{"press 18", "press 1", "release 18", "press 18", "release 1", "release 18"}));
 }
 
 TEST_F(PanelMouse, AReleaseWithoutAPressDoesNothing) {
@@ -130,7 +120,6 @@ TEST_F(PanelMouse, APressHoldsEveryKeyUnderIt) {
 TEST_F(PanelMouse, AtScaleTwoKeysAreHitAtTwiceTheirPlace) {
     panel = makePanel(2);
     panel->onLeftButtonDown(21, 21);
-    panel->beginPumpRun();
     panel->onLeftButtonUp(19, 19);  // faceplate pixel (9, 9): off the key
     EXPECT_EQ(calculator.log, (Log{"press 1", "release 1"}));
     EXPECT_EQ(host.invalidated.back(), (Rect{20, 20, 40, 40}));
@@ -152,12 +141,10 @@ TEST(PanelOnTheRealFace, AClickOnEachKeyPressesThatKey) {
     for (int i = 0; i < 40; ++i) {
         const Rect box = regions.keys[static_cast<std::size_t>(i)].bounds();
         calculator.log.clear();
-        panel->beginPumpRun();
-        panel->onLeftButtonDown(box.left + box.right, box.top + box.bottom);  // the middle, at scale 2
+            panel->onLeftButtonDown(box.left + box.right, box.top + box.bottom);  // the middle, at scale 2
         const int keyNumber = KeyCode::keyNumber(keyFaces()[static_cast<std::size_t>(i)].keyCode);
         EXPECT_EQ(calculator.log, Log{"press " + std::to_string(keyNumber)}) << "keyIndex " << i;
-        panel->beginPumpRun();
-        panel->onLeftButtonUp(0, 0);
+            panel->onLeftButtonUp(0, 0);
     }
 }
 

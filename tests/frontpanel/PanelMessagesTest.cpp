@@ -30,15 +30,15 @@ TEST_F(PanelMessages, TheTimerRepaintsTheDisplayOnlyWhenItChanged) {
     EXPECT_EQ(host.invalidated, std::vector<Rect>{SmallFace::display});
 }
 
-TEST_F(PanelMessages, TypedCharactersPressTheirKeysForATypedKeysTime) {
+TEST_F(PanelMessages, TypedCharactersGiveTheirKeysAsTyped) {
     struct Case {
         unsigned character;
         const char* expected;  // "" for nothing
     };
     const Case cases[] = {
-        {'5', "pressFor 60 22"}, {'n', "pressFor 60 1"},  {'N', "pressFor 60 1"}, {'\r', "pressFor 60 2"},
-        {27, "pressFor 60 8"},   {'J', "pressFor 60 19"}, {'j', ""},             {'s', ""},
-        {'!', ""},               {0x100 + '5', "pressFor 60 22"},  // only the low 8 bits count
+        {'5', "type 22"}, {'n', "type 1"},  {'N', "type 1"}, {'\r', "type 2"},
+        {27, "type 8"},   {'J', "type 19"}, {'j', ""},      {'s', ""},
+        {'!', ""},        {0x100 + '5', "type 22"},  // only the low 8 bits count
     };
     for (const Case& c : cases) {
         calculator.log.clear();
@@ -84,18 +84,10 @@ TEST_F(PanelMessages, CopyPutsTheDisplayedNumberOnTheClipboard) {
     EXPECT_EQ(host.clipboard, "kept");
 }
 
-TEST_F(PanelMessages, PasteTypesTheNumberOneKeyEveryThreeTicks) {
+TEST_F(PanelMessages, PasteTypesTheNumberKeyByKey) {
     host.clipboard = "-12.5";
     panel->onCommand(PanelCommand::Paste);
-    std::vector<std::pair<int, std::string>> typed;
-    for (int tick = 1; tick <= 20; ++tick) {
-        calculator.log.clear();
-        panel->onTimer();
-        for (const std::string& entry : calculator.log) typed.emplace_back(tick, entry);
-    }
-    const std::vector<std::pair<int, std::string>> expected = {
-        {1, "pressFor 60 15"}, {4, "pressFor 60 23"}, {7, "pressFor 60 24"}, {10, "pressFor 60 22"}, {13, "pressFor 60 6"}};
-    EXPECT_EQ(typed, expected);
+    EXPECT_EQ(calculator.log, (Log{"type 15", "type 23", "type 24", "type 22", "type 6"}));
 }
 
 TEST_F(PanelMessages, PasteOfSomethingElseTypesNothing) {

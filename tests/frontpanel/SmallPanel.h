@@ -53,7 +53,6 @@ protected:
     std::unique_ptr<FrontPanel> makePanel(int scale = 1) {
         auto made = std::make_unique<FrontPanel>(calculator, host, SmallFace::picture(), SmallFace::regions(), scale, Language::English);
         made->onCreate();
-        made->beginPumpRun();
         return made;
     }
 
