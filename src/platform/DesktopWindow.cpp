@@ -95,9 +95,11 @@ std::optional<std::string> DesktopWindow::clipboardText() {
     return result;
 }
 
+// The panel paints the invalid area, and the display too when it changed
+// since the last paint: reading it for the paint clears its changed flag, so
+// the part to show is the one the panel returns.
 void DesktopWindow::paint(FrontPanel& panel) {
-    panel.paint(frame);
-    const Rect area = inside(invalid, frame.width, frame.height);
+    const Rect area = inside(panel.paint(frame, invalid), frame.width, frame.height);
     invalid = {};
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || area.empty() || surface->w < frame.width || surface->h < frame.height) return;
