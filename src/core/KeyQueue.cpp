@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EventCallback.h"
 #include "core/Machine.h"
 
 KeyQueue::KeyQueue(Machine& owner) : machine(owner) {}
@@ -27,15 +28,26 @@ std::uint32_t KeyQueue::delay() {
     return nextAt > machine.machineTime ? static_cast<std::uint32_t>(nextAt - machine.machineTime) : 0;
 }
 
-// Early, while the CPU is halted, the last key's time is over too: the CPU
-// has gone back to sleep after it.
+// Early, while the CPU is halted, the last key's time is over too once the
+// firmware is done with it: the CPU sleeps and nothing but a key can wake it.
+// A CPU that sleeps between the ticks of its keyboard's settling cuts the
+// slice short, and the event of the slice fires early then too: not yet.
 void KeyQueue::fire() {
+    if (machine.machineTime < nextAt && !atRest()) return;
     if (waiting.empty()) {
         nextAt = machine.machineTime;
         armed = false;
         return;
     }
     applyNext();
+}
+
+bool KeyQueue::atRest() const {
+    if (!machine.isIdle() || machine.interruptWaiting()) return false;
+    const Event* callback = &machine.callbackEvent();
+    return std::ranges::none_of(machine.eventQueue.list(), [&](const EventQueue::Entry& entry) {
+        return entry.event != callback && entry.event != this && entry.due < nextAt;
+    });
 }
 
 bool KeyQueue::heldBack() const {
@@ -107,6 +119,7 @@ void KeyQueue::bringForward() {
     for (const EventQueue::Entry& entry : machine.eventQueue.list()) {
         Event* event = entry.event;
         if (event != this && dynamic_cast<KeyPressTimed*>(event) == nullptr) continue;
+        if (event == this) nextAt = machine.machineTime;
         if (entry.due > machine.machineTime) {
             machine.cancel(*event);
             machine.eventQueue.insert(*event, machine.machineTime);

@@ -19,7 +19,8 @@ class Machine;
 //
 // While the CPU is halted machine time stands still, and the queue's next
 // step comes early like any event's: once the key has woken the CPU and the
-// CPU sleeps again, the key has been seen.
+// CPU sleeps again with nothing but a key able to wake it, the key has been
+// seen.
 class KeyQueue final : public Event {
 public:
     // A typed key's hold, in KeyPressTimed units (480,000 states, 60 ms).
@@ -75,6 +76,9 @@ private:
     // Applies the first key that may go now and sets nextAt to the end of
     // its time; or, held back, sets nextAt to the next look.
     void applyNext();
+    // The CPU sleeps, no interrupt waits and no event of the machine comes
+    // before the queue's next step: nothing but a key can wake the CPU.
+    bool atRest() const;
     bool heldBack() const;
     void arm();
 

@@ -20,8 +20,11 @@ int MessagePump::hostCallback(Machine* machine, void* hostData) {
     // over a long sleep, and the CPU would crawl after waking. For an overdue
     // call the run loop lets 10 ms pass between calls: a shorter run would
     // leave it that much time to spin through.
+    // While keys wait in the queue the halted CPU is not idle: their events
+    // come early, one after the other, each as soon as the run loop turns.
     Uint32 idleWait = 0;
-    if (machine->isIdle()) idleWait = machine->callbackEvent().callingOverdue() ? idleWaitMilliseconds : shortIdleWaitMilliseconds;
+    if (machine->isIdle() && machine->keyQueue.idle())
+        idleWait = machine->callbackEvent().callingOverdue() ? idleWaitMilliseconds : shortIdleWaitMilliseconds;
     static_cast<MessagePump*>(hostData)->run(idleWait);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/EventCallback.h"
 #include "core/Machine.h"
 #include "memory/MemoryMap.h"
 #include "memory/RegisterAddresses.h"
@@ -147,6 +148,36 @@ TEST_F(KeyQueueTest, WhileTheCpuSleepsKeysStillGoOneAtATime) {
         EXPECT_EQ(changes[i].down, i % 2 == 0);
     }
     EXPECT_EQ(machine->machineTime, 0u);
+}
+
+// The firmware starts the tick that settles its keyboard, then sleeps: SLEEP
+// cuts the slice short, and the slice's event, the queue's, fires early. The
+// key is not done with while the tick is still to come.
+TEST_F(KeyQueueTest, AKeysTimeDoesNotEndBeforeTheMachinesOwnEvents) {
+    struct StartsATick final : InstructionObserver {
+        explicit StartsATick(ScriptedEvent& tick) : tick(tick) {}
+        void beforeInstruction(Machine& m) override {
+            if (!tick.isQueued()) m.schedule(tick);
+            m.instructionObserver = nullptr;
+        }
+        ScriptedEvent& tick;
+    };
+    std::vector<std::string> log;
+    ScriptedEvent tick("tick", 8192, log);
+    tick.onFire = [&] { log.push_back(machine->chip.keySwitch(1).state() == 1 ? "key down" : "key up"); };
+    StartsATick startsATick(tick);
+    machine->addressSpace.writeWord(machine->cpu.pc, 0x0180);  // SLEEP
+    Event& callback = machine->callbackEvent();
+    machine->cancel(callback);
+    machine->eventQueue.insert(callback, 100'000'000);
+
+    keys().give(KeyAction::press(1));
+    keys().give(KeyAction::release(1));
+    machine->runSlice();  // the key goes down
+    machine->instructionObserver = &startsATick;
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick", "key down"}));
+    expectChanges({{0, 1, true}, {0, 1, false}});
 }
 
 // A timer left running while the CPU sleeps fires early again and again at
