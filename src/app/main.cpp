@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "core/EventCallback.h"
 #include "core/KeyCode.h"
 #include "core/Machine.h"
 #include "frontpanel/FaceplateTables.h"
@@ -15,7 +16,9 @@
 #include "platform/DesktopWindow.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MessagePump.h"
+#include "platform/StopSignals.h"
 #include "platform/VideoSession.h"
+#include "platform/WindowSystem.h"
 #include "resources/Faceplate.h"
 #include "resources/Language.h"
 #include "resources/Texts.h"
@@ -54,10 +57,11 @@ int runCalculator(const AppOptions& options) {
         machine->destroy();
         return 1;
     }
-    const std::unique_ptr<FrontPanel> panel = FrontPanel::setUp(*machine, window, options.scale, language);
+    catchStopSignals();
+    const std::unique_ptr<FrontPanel> panel = FrontPanel::setUp(*machine, window, options.scale.value_or(desktopScaleFactor()), language);
     if (!panel) return fail(cannotLoadFaceplateText);
     if (!window.create(panel->width(), panel->height(), error)) return fail(cannotCreateWindowText, error);
-    if (const auto icon = loadIcon(32)) window.setIcon(*icon);
+    window.setIcons(loadIcons());
     pump.attach(*panel);
     panel->onCreate();
     window.show();
@@ -70,13 +74,25 @@ int runCalculator(const AppOptions& options) {
     else
         restoreOrReset(*machine, *rom, *statePath, std::cerr, "abacor");
     machine->keyQueue.releaseKeysLeftDown();
-    machine->run();
-    // Keys latched with the right button go up: the next start shows none held.
-    machine->keyQueue.abandon();
-    if (statePath && !saveState(*machine, *rom, *statePath, error))
+
+    // The last thing done, after the run or from within it when the display
+    // goes away: keys latched with the right button go up (the next start
+    // shows none held), and the state is saved. The exit status.
+    const auto closeDown = [&]() -> int {
+        machine->keyQueue.abandon();
+        if (!statePath) return 0;
+        // Within the run the EventCallback may be firing, out of the queue:
+        // it goes where it goes next.
+        if (!machine->callbackEvent().isQueued()) machine->schedule(machine->callbackEvent());
+        if (saveState(*machine, *rom, *statePath, error)) return 0;
         std::cerr << "abacor: the calculator's state is not saved: " << error << "\n";
+        return 1;
+    };
+    whenTheDisplayGoes(closeDown);
+    machine->run();
+    const int status = closeDown();
     machine->destroy();
-    return 0;
+    return status;
 }
 
 }  // namespace

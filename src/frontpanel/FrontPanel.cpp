@@ -4,6 +4,7 @@
 
 #include "core/KeyCode.h"
 #include "frontpanel/ClipboardNumber.h"
+#include "frontpanel/WindowPlacement.h"
 #include "frontpanel/Zoom.h"
 #include "resources/Faceplate.h"
 
@@ -37,7 +38,7 @@ FrontPanel::FrontPanel(Calculator& calculator, HostWindow& host, RgbImage facepl
       faceplate(std::move(faceplate)),
       regions(std::move(regions)),
       scaleFactor(0) {
-    changeScale(scale);
+    changeScale(std::min(scale, largestScaleThatFits(this->faceplate.width, this->faceplate.height, host.screenArea(), maximumScale)));
 }
 
 void FrontPanel::changeScale(int newScale) {
@@ -73,15 +74,24 @@ void FrontPanel::onCommand(PanelCommand command) {
         pasteNumber();
         break;
     case PanelCommand::ZoomIn:
-    case PanelCommand::ZoomOut: {
-        const int before = scaleFactor;
-        changeScale(scaleFactor + (command == PanelCommand::ZoomIn ? 1 : -1));
-        if (scaleFactor == before) break;
-        host.setWindowShape(width(), height(), outline());
-        host.invalidate(Rect{0, 0, width(), height()});
+        zoomTo(std::min(scaleFactor + 1, largestScaleThatFits(faceplate.width, faceplate.height, host.screenArea(), maximumScale)));
+        break;
+    case PanelCommand::ZoomOut:
+        zoomTo(scaleFactor - 1);
         break;
     }
-    }
+}
+
+// About the window's centre, and on the screen.
+void FrontPanel::zoomTo(int newScale) {
+    const int before = scaleFactor;
+    const Rect window = host.windowRect();
+    changeScale(newScale);
+    if (scaleFactor == before) return;
+    host.setWindowShape(width(), height(), outline());
+    const Rect placed = resizedAboutCentre(window, width(), height(), host.screenArea());
+    host.moveWindow(placed.left, placed.top);
+    host.invalidate(Rect{0, 0, width(), height()});
 }
 
 void FrontPanel::copyDisplay() {

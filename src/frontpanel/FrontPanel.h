@@ -15,7 +15,7 @@
 enum class PanelCommand : std::uint8_t {
     Copy,     // Ctrl+C: the number on the display to the clipboard
     Paste,    // Ctrl+V: a number from the clipboard typed as key presses
-    ZoomIn,   // Ctrl+plus
+    ZoomIn,   // Ctrl+plus, up to the largest scale that fits the screen
     ZoomOut,  // Ctrl+minus
 };
 
@@ -35,7 +35,8 @@ public:
 
     // Loads the faceplate and every region from the program's resources. Nothing
     // when the faceplate cannot be loaded: the fatal message with text
-    // cannotLoadFaceplateText. scale is clamped to 1 to 4.
+    // cannotLoadFaceplateText. scale is clamped to 1 to 4, and to what fits
+    // the host's screen area.
     static std::unique_ptr<FrontPanel> setUp(Calculator& calculator, HostWindow& host, int scale, Language language);
 
     FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, int scale, Language language);
@@ -81,6 +82,7 @@ private:
     void copyDisplay();
     void pasteNumber();
     void changeScale(int newScale);
+    void zoomTo(int newScale);
     void invalidate(const Region& region);
     bool inside(const Region& region, int x, int y) const;
 

@@ -5,7 +5,7 @@
 
 #include "core/KeyCode.h"
 #include "frontpanel/FrontPanel.h"
-#include "frontpanel/WindowSnapping.h"
+#include "frontpanel/WindowPlacement.h"
 #include "frontpanel/Zoom.h"
 
 namespace {

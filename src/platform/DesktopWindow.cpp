@@ -5,6 +5,7 @@
 #include "frontpanel/FrontPanel.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowShape.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ void DesktopWindow::show() {
     invalidate({0, 0, frame.width, frame.height});
 }
 
-void DesktopWindow::setIcon(const RgbaImage& icon) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32,
-                                                          icon.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (surface) SDL_SetWindowIcon(window, surface.get());
-}
+void DesktopWindow::setIcons(const std::vector<RgbaImage>& icons) { setWindowIcons(window, icons); }
 
 void DesktopWindow::setWindowShape(int width, int height, const Region& outline) {
     SDL_SetWindowSize(window, width, height);

@@ -6,7 +6,8 @@
 #include "core/Machine.h"
 #include "frontpanel/FrontPanel.h"
 #include "platform/KeyboardInput.h"
-#include "platform/ScreenPointer.h"
+#include "platform/StopSignals.h"
+#include "platform/WindowSystem.h"
 
 void MessagePump::attach(FrontPanel& frontPanel) {
     panel = &frontPanel;
@@ -31,6 +32,9 @@ int MessagePump::hostCallback(Machine* machine, void* hostData) {
 
 void MessagePump::run(Uint32 idleWait) {
     if (!panel) return;
+    // The session ends (SIGHUP) or the program is asked to end: it closes
+    // as by the close mark, and saves.
+    if (stopRequested()) panel->onDestroy();
     SDL_Event event;
     bool handled = false;
     while (SDL_PollEvent(&event)) {

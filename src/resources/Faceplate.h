@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formats/RgbImage.h"
 
@@ -8,5 +9,6 @@
 // reason in error, if it is missing or unreadable.
 std::optional<RgbImage> loadFaceplate(std::string& error);
 
-// The program's icon (resource 108) at the given size, 32 or 16 pixels.
-std::optional<RgbaImage> loadIcon(int size);
+// The program's icon (resource 108) at every size it is drawn at
+// (IconSizes.h), in that order; none if it is missing or unreadable.
+std::vector<RgbaImage> loadIcons();

@@ -135,6 +135,7 @@ TEST_F(PanelMouse, AtScaleTwoKeysAreHitAtTwiceTheirPlace) {
 TEST(PanelOnTheRealFace, AClickOnEachKeyPressesThatKey) {
     FakeCalculator calculator;
     FakeHostWindow host;
+    host.screen = {0, 0, 1920, 1200};
     auto panel = FrontPanel::setUp(calculator, host, 2, Language::English);
     ASSERT_TRUE(panel);
     const FaceplateRegions regions = FaceplateRegions::load();

@@ -49,19 +49,28 @@ TEST_F(PanelMessages, TypedCharactersGiveTheirKeysAsTyped) {
     for (int i = 0; i < 40; ++i) EXPECT_FALSE(panel->keyDown(i));
 }
 
-TEST_F(PanelMessages, ZoomStepsBetweenOneAndFour) {
+// The window grows and shrinks about its centre and comes back where it was.
+TEST_F(PanelMessages, ZoomStepsBetweenOneAndFourAboutTheWindowsCentre) {
     const int expectedScales[] = {2, 3, 4, 4};
     for (int expected : expectedScales) {
         panel->onCommand(PanelCommand::ZoomIn);
         EXPECT_EQ(panel->scale(), expected);
     }
     EXPECT_EQ(host.reshapes, 4);  // once at creation, then 2, 3 and 4
-    EXPECT_EQ(host.window, (Rect{100, 100, 100 + 4 * 60, 100 + 4 * 40}));
+    EXPECT_EQ(host.window, (Rect{10, 40, 10 + 4 * 60, 40 + 4 * 40}));
     EXPECT_EQ(host.shape.rectangles(), zoomedRegion(SmallFace::regions().window, 4).rectangles());
     EXPECT_EQ(host.invalidated.back(), (Rect{0, 0, 240, 160}));
     for (int step = 0; step < 4; ++step) panel->onCommand(PanelCommand::ZoomOut);
     EXPECT_EQ(panel->scale(), 1);
     EXPECT_EQ(host.reshapes, 7);
+    EXPECT_EQ(host.window, (Rect{100, 100, 160, 140}));
+}
+
+TEST_F(PanelMessages, ZoomStopsAtTheLargestScaleThatFitsTheScreen) {
+    host.screen = {0, 0, 150, 100};
+    for (int step = 0; step < 3; ++step) panel->onCommand(PanelCommand::ZoomIn);
+    EXPECT_EQ(panel->scale(), 2);
+    EXPECT_EQ(host.window, (Rect{30, 20, 150, 100}));
 }
 
 TEST_F(PanelMessages, TheTimerRepaintsTheZoomedDisplay) {

@@ -19,6 +19,7 @@
 #include "formats/IconFile.h"
 #include "formats/PngFile.h"
 #include "formats/SelectionMask.h"
+#include "resources/IconSizes.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ int main(int argc, char** argv) {
         const std::vector<std::uint8_t> file = encodeSelectionMask(mask->box.left, mask->box.top, mask->box.width, mask->box.height, mask->value);
         written = written && writeFile(out / "masks" / (std::to_string(id) + ".jasc"), file);
     }
-    written = written && writeFile(out / "icon.ico", encodeIcon({face::paintIcon(layout, 32), face::paintIcon(layout, 16)}));
+    std::vector<RgbaImage> icons;
+    for (const int size : iconSizes) icons.push_back(face::paintIcon(layout, size));
+    written = written && writeFile(out / "icon.ico", encodeIcon(icons));
     written = written && writeFile(out / "lcd_layout.h", face::lcdHeader(layout));
     written = written && writeFile(out / "keyboard_layout.h", face::keyboardHeader(layout));
     written = written && writeFile(out / "FaceplateTables.cpp", face::faceplateTables(layout));

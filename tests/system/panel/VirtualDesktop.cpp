@@ -126,6 +126,17 @@ VirtualDesktop::~VirtualDesktop() {
     if (connection) XCloseDisplay(connection);
 }
 
+void VirtualDesktop::setResources(const std::string& resources) {
+    const Window root = DefaultRootWindow(connection);
+    const Atom property = XInternAtom(connection, "RESOURCE_MANAGER", False);
+    if (resources.empty())
+        XDeleteProperty(connection, root, property);
+    else
+        XChangeProperty(connection, root, property, XA_STRING, 8, PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                        static_cast<int>(resources.size()));
+    XSync(connection, False);
+}
+
 bool VirtualDesktop::setClipboard(const std::string& text) {
     clipboard.reset();
     clipboard = std::make_unique<ClipboardOwner>(displayName, text);

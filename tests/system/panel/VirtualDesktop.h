@@ -51,6 +51,9 @@ public:
     // Runs xdotool with these arguments on this desktop; false if it failed.
     bool xdotool(const std::vector<std::string>& arguments);
 
+    // Sets the X resources of the screen (as xrdb does), "" for none.
+    void setResources(const std::string& resources);
+
     // Puts UTF-8 text on the desktop's clipboard, as another program copying
     // it would; a thread of ours hands it to whoever asks, until the next call.
     bool setClipboard(const std::string& text);
