@@ -1,13 +1,10 @@
 #pragma once
 #include <SDL.h>
 
-#include <string_view>
-#include <vector>
-
 #include "frontpanel/FrontPanel.h"
 
 // What a key pressed on the window means to the front panel. Printable
-// characters come as text input instead (charactersOfText); key presses give
+// characters come as text input instead (codePoints); key presses give
 // the characters that produce no text, the panel's commands and closing.
 struct KeyMeaning {
     enum class Kind { Nothing, Character, Command, Close };
@@ -17,7 +14,3 @@ struct KeyMeaning {
 };
 
 KeyMeaning meaningOfKey(SDL_Keycode key, Uint16 modifiers);
-
-// The code points of UTF-8 text, one character message each. A byte that does
-// not belong to a well-formed sequence is skipped.
-std::vector<unsigned> charactersOfText(std::string_view utf8);

@@ -5,6 +5,7 @@
 #include "core/EventCallback.h"
 #include "core/Machine.h"
 #include "frontpanel/FrontPanel.h"
+#include "frontpanel/Utf8.h"
 #include "platform/KeyboardInput.h"
 #include "platform/StopSignals.h"
 #include "platform/WindowSystem.h"
@@ -147,7 +148,7 @@ void MessagePump::dispatchText(const char* text) {
         textOfCommandKey = false;
         return;
     }
-    for (unsigned character : charactersOfText(text)) panel->onCharacter(character);
+    for (const char32_t character : codePoints(text)) panel->onCharacter(character);
 }
 
 void MessagePump::dispatchMouseButton(const SDL_MouseButtonEvent& event) {

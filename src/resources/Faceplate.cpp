@@ -20,3 +20,10 @@ std::vector<RgbaImage> loadIcons() {
     auto images = decodeIcon(*file, error);
     return images ? std::move(*images) : std::vector<RgbaImage>{};
 }
+
+std::optional<GlyphFont> loadPanelFont() {
+    const auto file = findResource(ResourceKind::RawData, panelFontResourceId);
+    if (!file) return std::nullopt;
+    std::string error;
+    return decodeGlyphFont(*file, error);
+}

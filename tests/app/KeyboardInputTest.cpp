@@ -51,18 +51,4 @@ INSTANTIATE_TEST_SUITE_P(
         // Alt+F4 closes, as a window manager would.
         KeyCase{SDLK_F4, KMOD_LALT, Kind::Close, 0, none}));
 
-TEST(CharactersOfText, OneCharacterPerCodePoint) {
-    EXPECT_EQ(charactersOfText("5+"), (std::vector<unsigned>{'5', '+'}));
-    EXPECT_EQ(charactersOfText("\xC3\xA9"), (std::vector<unsigned>{0xE9}));       // é
-    EXPECT_EQ(charactersOfText("\xE2\x82\xAC"), (std::vector<unsigned>{0x20AC}));  // €
-    EXPECT_EQ(charactersOfText("\xF0\x9F\x98\x80"), (std::vector<unsigned>{0x1F600}));
-}
-
-TEST(CharactersOfText, BytesOfNoWellFormedSequenceAreSkipped) {
-    EXPECT_EQ(charactersOfText("\xFF" "5"), (std::vector<unsigned>{'5'}));
-    EXPECT_EQ(charactersOfText("\xC3" "5"), (std::vector<unsigned>{'5'}));  // lead byte without its continuation
-    EXPECT_EQ(charactersOfText("7\xE2\x82"), (std::vector<unsigned>{'7'}));  // cut short at the end
-    EXPECT_EQ(charactersOfText("\x80" "8"), (std::vector<unsigned>{'8'}));  // a lone continuation byte
-}
-
 }  // namespace

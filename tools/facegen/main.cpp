@@ -3,7 +3,8 @@
 //   abacor-facegen --layout FILE --font FILE --out DIR
 //
 // writes into DIR the faceplate (faceplate.bmp, and faceplate.png to look at), the
-// selection masks (masks/<id>.jasc), the icon (icon.ico), the firmware's headers
+// selection masks (masks/<id>.jasc), the icon (icon.ico), the panel's text font
+// (panelfont.agf), the firmware's headers
 // (lcd_layout.h, keyboard_layout.h) and the front panel's tables
 // (FaceplateTables.cpp). The same layout and font always give the same bytes.
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "FaceplatePainter.h"
 #include "GeneratedSources.h"
 #include "IconPainter.h"
+#include "PanelFont.h"
 #include "formats/BmpFile.h"
 #include "formats/IconFile.h"
 #include "formats/PngFile.h"
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
     std::vector<RgbaImage> icons;
     for (const int size : iconSizes) icons.push_back(face::paintIcon(layout, size));
     written = written && writeFile(out / "icon.ico", encodeIcon(icons));
+    written = written && writeFile(out / "panelfont.agf", encodeGlyphFont(face::makePanelFont(*font)));
     written = written && writeFile(out / "lcd_layout.h", face::lcdHeader(layout));
     written = written && writeFile(out / "keyboard_layout.h", face::keyboardHeader(layout));
     written = written && writeFile(out / "FaceplateTables.cpp", face::faceplateTables(layout));
