@@ -27,6 +27,7 @@ struct KeyFace {
     const char* label;
     const char* shifted;      // "" when the key has no shifted function
     const char* typed;        // PC characters that press it
+    int functionKey;          // n: the PC's function key Fn presses it; 0 none
     const char* name;         // the function's name in the firmware's header
     const char* shiftedName;
 };

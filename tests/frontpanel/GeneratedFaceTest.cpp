@@ -64,7 +64,8 @@ TEST(GeneratedFace, SpecialAreasLieWhereThePanelExpectsThem) {
     const FaceplateRegions regions = FaceplateRegions::load();
     EXPECT_EQ(regions.window.bounds(), (Rect{0, 0, 312, 560}));
     EXPECT_EQ(regions.display.rectangles(), (std::vector<Rect>{{41, 62, 271, 125}}));
-    EXPECT_EQ(regions.close.rectangles(), (std::vector<Rect>{{284, 5, 293, 14}}));
+    // 16 pixels square at scale 1: large enough to hit.
+    EXPECT_EQ(regions.close.rectangles(), (std::vector<Rect>{{280, 5, 296, 21}}));
     const Rect emblem = regions.emblem.bounds();
     EXPECT_GT(emblem.left, 312 / 2);
     EXPECT_LT(emblem.bottom, 62);
