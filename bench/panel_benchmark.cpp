@@ -35,7 +35,6 @@ public:
     void releaseMouse() override {}
     void invalidate(const Rect&) override {}
     void startTimer(unsigned) override {}
-    void showInformationBox(const InformationTexts&) override {}
     void setClipboardText(const std::string&) override {}
     std::optional<std::string> clipboardText() override { return std::nullopt; }
 };

@@ -4,9 +4,11 @@
 
 #include "core/KeyCode.h"
 #include "frontpanel/ClipboardNumber.h"
+#include "frontpanel/PastedNumber.h"
 #include "frontpanel/WindowPlacement.h"
 #include "frontpanel/Zoom.h"
 #include "resources/Faceplate.h"
+#include "resources/Texts.h"
 
 namespace {
 
@@ -27,17 +29,19 @@ std::unique_ptr<FrontPanel> FrontPanel::setUp(Calculator& calculator, HostWindow
     std::string error;
     std::optional<RgbImage> faceplate = loadFaceplate(error);
     if (!faceplate) return nullptr;
-    return std::make_unique<FrontPanel>(calculator, host, std::move(*faceplate), FaceplateRegions::load(), scale, language);
+    return std::make_unique<FrontPanel>(calculator, host, std::move(*faceplate), FaceplateRegions::load(),
+                                        loadPanelFont().value_or(GlyphFont{}), scale, language);
 }
 
-FrontPanel::FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, int scale,
-                       Language language)
+FrontPanel::FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, GlyphFont font,
+                       int scale, Language language)
     : calculator(calculator),
       host(host),
       language(language),
       faceplate(std::move(faceplate)),
       regions(std::move(regions)),
-      scaleFactor(0) {
+      scaleFactor(0),
+      font(std::move(font)) {
     changeScale(std::min(scale, largestScaleThatFits(this->faceplate.width, this->faceplate.height, host.screenArea(), maximumScale)));
 }
 
@@ -47,6 +51,7 @@ void FrontPanel::changeScale(int newScale) {
     scaleFactor = newScale;
     scaledRegions = zoomedRegions(regions, scaleFactor);
     cutToOutline(zoomedImage(faceplate, scaleFactor), scaledRegions.window, scaledFaceplate);
+    if (!overlayArea.empty()) redrawOverlay();
 }
 
 void FrontPanel::onCreate() {
@@ -54,18 +59,33 @@ void FrontPanel::onCreate() {
     host.startTimer(refreshPeriodMilliseconds);
 }
 
-void FrontPanel::onDestroy() { calculator.stop(); }
+void FrontPanel::onDestroy() {
+    closed = true;
+    calculator.stop();
+}
 
 void FrontPanel::onTimer() {
     if (calculator.displayChanged()) invalidate(scaledRegions.display);
+    if (flashTicksLeft > 0 && --flashTicksLeft == 0) invalidate(scaledRegions.display);
+    if (notice && --notice->ticksLeft <= 0) {
+        notice.reset();
+        redrawOverlay();
+    }
 }
 
+// While the information box is open, Return and Escape close it and every
+// other key waits for that.
 void FrontPanel::onCharacter(unsigned character) {
+    if (information) {
+        if (character == '\r' || character == '\x1b') hideInformation();
+        return;
+    }
     const int keyCode = characters.keyCodeFor(character);
     if (keyCode != 0) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
 }
 
 void FrontPanel::onCommand(PanelCommand command) {
+    if (information) return;
     switch (command) {
     case PanelCommand::Copy:
         copyDisplay();
@@ -102,12 +122,17 @@ void FrontPanel::copyDisplay() {
     if (const std::optional<std::string> number = displayedNumber(display)) host.setClipboardText(*number);
 }
 
+// A paste that cannot be typed flashes the display and says why.
 void FrontPanel::pasteNumber() {
     const std::optional<std::string> text = host.clipboardText();
-    if (!text) return;
-    const std::optional<std::vector<int>> keyCodes = keyCodesForNumber(*text);
-    if (!keyCodes) return;
-    for (int keyCode : *keyCodes) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
+    if (!text) return failedPaste(noNumberToPasteText);
+    const auto keyCodes = keyCodesForNumber(*text, language == Language::French);
+    if (const auto* refusal = std::get_if<PasteRefusal>(&keyCodes)) {
+        return failedPaste(*refusal == PasteRefusal::TooLarge   ? numberTooLargeText
+                           : *refusal == PasteRefusal::TooSmall ? numberTooSmallText
+                                                                : noNumberToPasteText);
+    }
+    for (int keyCode : std::get<std::vector<int>>(keyCodes)) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
 }
 
 void FrontPanel::paint(RgbaImage& target) { paint(target, Rect{0, 0, width(), height()}); }
@@ -131,6 +156,7 @@ Rect FrontPanel::paint(RgbaImage& target, const Rect& area) {
     std::uint8_t display[16];
     calculator.readDisplay(display, sizeof display);
     paintPanel(target, scaledRegions, display, held, part);
+    paintOverlay(target, part);
     return part;
 }
 

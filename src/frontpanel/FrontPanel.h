@@ -6,9 +6,11 @@
 #include "core/Calculator.h"
 #include "formats/Region.h"
 #include "formats/RgbImage.h"
+#include "formats/GlyphFont.h"
 #include "frontpanel/CharacterTable.h"
 #include "frontpanel/FaceplateRegions.h"
 #include "frontpanel/HostWindow.h"
+#include "frontpanel/PanelOverlay.h"
 #include "resources/Language.h"
 
 // Keyboard commands of the window beyond typed characters.
@@ -32,14 +34,20 @@ public:
     static constexpr int minimumScale = 1;
     static constexpr int maximumScale = 4;
     static constexpr unsigned refreshPeriodMilliseconds = 55;
+    // A notice stays this long, and this much longer for each character.
+    static constexpr int noticeMilliseconds = 3000;
+    static constexpr int noticeMillisecondsPerCharacter = 60;
+    // A paste that cannot be typed flashes the display this long.
+    static constexpr int flashMilliseconds = 165;
 
-    // Loads the faceplate and every region from the program's resources. Nothing
-    // when the faceplate cannot be loaded: the fatal message with text
-    // cannotLoadFaceplateText. scale is clamped to 1 to 4, and to what fits
-    // the host's screen area.
+    // Loads the faceplate, every region and the panel's font from the program's
+    // resources. Nothing when the faceplate cannot be loaded: the fatal message
+    // with text cannotLoadFaceplateText. scale is clamped to 1 to 4, and to
+    // what fits the host's screen area.
     static std::unique_ptr<FrontPanel> setUp(Calculator& calculator, HostWindow& host, int scale, Language language);
 
-    FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, int scale, Language language);
+    FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, GlyphFont font, int scale,
+               Language language);
 
     // The window's size at the current scale, in window pixels: create the window
     // this size, then call onCreate.
@@ -50,10 +58,15 @@ public:
     // Window messages.
     void onCreate();   // shapes the window and starts the refresh timer
     void onDestroy();  // the window is closed (Alt+F4, the window manager): stops the calculator
-    void onTimer();    // the refresh check
+    void onTimer();    // the refresh check, and the time of a notice
     void onCharacter(unsigned character);  // Return 13, Backspace 8, Tab 9, Escape 27, else the typed character
     void onCommand(PanelCommand command);
+    // The PC's function key Fn went down (again, when it repeats) or up. F1
+    // shows the key hints while it is down; the others press the key that has
+    // no character, as the face says.
+    void onFunctionKey(int number, bool down);
     void onMouseMove(int x, int y);
+    void onPointerLeft();  // the pointer left the window, or the window lost the keyboard
     void onLeftButtonDown(int x, int y);
     void onLeftButtonUp(int x, int y);
     void onRightButtonDown(int x, int y);
@@ -72,6 +85,15 @@ public:
     const Region& outline() const { return scaledRegions.window; }
     bool keyDown(int keyIndex) const { return held[static_cast<std::size_t>(keyIndex)]; }
 
+    // A message to the user, drawn in the window for a while (a click on it
+    // takes it away); it replaces the one shown.
+    void showNotice(const std::string& text);
+    bool noticeShown() const { return notice.has_value(); }
+    bool informationShown() const { return information.has_value(); }
+    bool keyHintsShown() const { return hintsShown; }
+    // The window has been closed (onDestroy) since the last call.
+    bool takeClosed();
+
 private:
     void hold(int keyIndex);
     void letGo(int keyIndex);
@@ -79,12 +101,20 @@ private:
     void letGoAll();
     void snapToScreenEdges();
     void showInformation();
+    void hideInformation();
     void copyDisplay();
     void pasteNumber();
+    void failedPaste(int textId);
     void changeScale(int newScale);
     void zoomTo(int newScale);
     void invalidate(const Region& region);
     bool inside(const Region& region, int x, int y) const;
+    bool inside(const Rect& faceplateRect, int x, int y) const;
+    void hover(bool overClose);
+
+    // What lies over the faceplate: notice, information box, key hints.
+    void redrawOverlay();
+    void paintOverlay(RgbaImage& target, const Rect& part);
 
     Calculator& calculator;
     HostWindow& host;
@@ -95,6 +125,7 @@ private:
     RgbaImage scaledFaceplate;  // cut to the outline
     int scaleFactor;
     CharacterTable characters;
+    GlyphFont font;
 
     std::array<bool, MaskId::keyCount> held{};
 
@@ -104,4 +135,18 @@ private:
     bool buttonDown = false;
     bool dragging = false;
     bool keyClicked = false;
+    bool pressOnOk = false;
+    bool closeHovered = false;
+    bool closed = false;
+
+    struct Notice {
+        std::vector<std::string> lines;
+        int ticksLeft;
+    };
+    std::optional<Notice> notice;
+    std::optional<InformationLayout> information;
+    bool hintsShown = false;
+    int flashTicksLeft = 0;
+    RgbaImage overlay;  // window pixels, transparent where nothing lies
+    Rect overlayArea;   // the part of the window it covers
 };

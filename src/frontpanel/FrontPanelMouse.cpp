@@ -2,6 +2,7 @@
 // right one, the window dragged by its body and snapped to the screen edges,
 // the close mark and the emblem.
 #include <cstdlib>
+#include <utility>
 
 #include "core/KeyCode.h"
 #include "frontpanel/FrontPanel.h"
@@ -19,6 +20,10 @@ int keyNumberOf(int keyIndex) { return KeyCode::keyNumber(KeyCode::fromKeyIndex(
 
 bool FrontPanel::inside(const Region& region, int x, int y) const {
     return region.contains(faceplateCoordinate(x, scaleFactor), faceplateCoordinate(y, scaleFactor));
+}
+
+bool FrontPanel::inside(const Rect& faceplateRect, int x, int y) const {
+    return faceplateRect.contains(faceplateCoordinate(x, scaleFactor), faceplateCoordinate(y, scaleFactor));
 }
 
 void FrontPanel::hold(int keyIndex) {
@@ -48,7 +53,18 @@ void FrontPanel::letGoAll() {
     for (int i = 0; i < MaskId::keyCount; ++i) letGo(i);
 }
 
+// The information box takes the mouse for itself until it is closed; a
+// click on a notice takes the notice away, and nothing else.
 void FrontPanel::onLeftButtonDown(int x, int y) {
+    if (information) {
+        pressOnOk = inside(information->ok, x, y);
+        return;
+    }
+    if (notice && inside(noticeBox(font, static_cast<int>(notice->lines.size()), faceplate.width), x, y)) {
+        notice.reset();
+        redrawOverlay();
+        return;
+    }
     for (int i = 0; i < MaskId::keyCount; ++i) {
         if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) {
             hold(i);
@@ -62,7 +78,7 @@ void FrontPanel::onLeftButtonDown(int x, int y) {
 }
 
 void FrontPanel::onMouseMove(int x, int y) {
-    if (!buttonDown) return;
+    if (!buttonDown) return hover(inside(regions.close, x, y));
     if (dragging) {
         const Rect window = host.windowRect();
         host.moveWindow(window.left + x - pressX, window.top + y - pressY);
@@ -74,6 +90,10 @@ void FrontPanel::onMouseMove(int x, int y) {
 
 void FrontPanel::onLeftButtonUp(int x, int y) {
     host.releaseMouse();
+    if (information) {
+        if (std::exchange(pressOnOk, false) && inside(information->ok, x, y)) hideInformation();
+        return;
+    }
     if (dragging) {
         buttonDown = false;
         dragging = false;
@@ -92,6 +112,7 @@ void FrontPanel::onLeftButtonUp(int x, int y) {
 }
 
 void FrontPanel::onRightButtonDown(int x, int y) {
+    if (information) return;
     for (int i = 0; i < MaskId::keyCount; ++i) {
         if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) toggle(i);
     }
@@ -100,8 +121,4 @@ void FrontPanel::onRightButtonDown(int x, int y) {
 void FrontPanel::snapToScreenEdges() {
     if (const std::optional<Rect> snapped = snappedWindow(host.windowRect(), host.screenArea()))
         host.moveWindow(snapped->left, snapped->top);
-}
-
-void FrontPanel::showInformation() {
-    if (const std::optional<InformationTexts> texts = loadInformationTexts(language)) host.showInformationBox(*texts);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frontpanel/FrontPanel.h"
-#include "platform/MessageBoxes.h"
 #include "platform/WindowShape.h"
 #include "platform/WindowSystem.h"
 
@@ -78,8 +77,6 @@ void DesktopWindow::releaseMouse() { SDL_CaptureMouse(SDL_FALSE); }
 void DesktopWindow::invalidate(const Rect& area) { invalid = bothOf(invalid, area); }
 
 void DesktopWindow::startTimer(unsigned periodMilliseconds) { refreshTimer.start(periodMilliseconds, SDL_GetTicks64()); }
-
-void DesktopWindow::showInformationBox(const InformationTexts& texts) { ::showInformationBox(window, texts); }
 
 void DesktopWindow::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 

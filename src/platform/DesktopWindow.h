@@ -40,7 +40,6 @@ public:
     void releaseMouse() override;
     void invalidate(const Rect& area) override;
     void startTimer(unsigned periodMilliseconds) override;
-    void showInformationBox(const InformationTexts& texts) override;
     void setClipboardText(const std::string& text) override;
     std::optional<std::string> clipboardText() override;
 

@@ -41,8 +41,7 @@ TEST_F(PanelMouse, ASmallMoveOffTheKeysStillOpensTheInformationBox) {
     panel->onLeftButtonDown(42, 4);
     panel->onMouseMove(44, 6);
     panel->onLeftButtonUp(44, 6);
-    EXPECT_EQ(host.informationShown.size(), 1u);
-    EXPECT_EQ(host.informationShown[0].caption, "Information");
+    EXPECT_TRUE(panel->informationShown());
     EXPECT_TRUE(host.moves.empty());
     EXPECT_TRUE(calculator.log.empty());
 }
@@ -54,7 +53,7 @@ TEST_F(PanelMouse, AMoveOfThreePixelsDragsTheWindowAndOpensNothing) {
     panel->onMouseMove(47, 1);
     EXPECT_EQ(host.moves, (std::vector<Rect>{Rect{105, 97, 165, 137}}));
     panel->onLeftButtonUp(42, 4);
-    EXPECT_TRUE(host.informationShown.empty());
+    EXPECT_FALSE(panel->informationShown());
     EXPECT_FALSE(host.captured);
     panel->onMouseMove(50, 10);  // the button is up: no more moves
     EXPECT_EQ(host.moves.size(), 1u);
@@ -104,13 +103,13 @@ TEST_F(PanelMouse, AReleaseWithoutAPressDoesNothing) {
     panel->onMouseMove(20, 20);
     panel->onLeftButtonUp(52, 4);
     EXPECT_TRUE(calculator.log.empty());
-    EXPECT_TRUE(host.informationShown.empty());
+    EXPECT_FALSE(panel->informationShown());
 }
 
 TEST_F(PanelMouse, APressHoldsEveryKeyUnderIt) {
     FaceplateRegions regions = SmallFace::regions();
     regions.keys[1] = Region(Rect{18, 10, 25, 20});  // keyIndex 1: KeyCode 21, keyNumber 9
-    FrontPanel overlapping(calculator, host, SmallFace::picture(), regions, 1, Language::English);
+    FrontPanel overlapping(calculator, host, SmallFace::picture(), regions, GlyphFont{}, 1, Language::English);
     overlapping.onLeftButtonDown(19, 15);
     EXPECT_EQ(calculator.log, (Log{"press 1", "press 9"}));
 }
@@ -127,7 +126,7 @@ TEST_F(PanelMouse, AtScaleTwoKeysAreHitAtTwiceTheirPlace) {
     panel->onLeftButtonDown(84, 8);  // the emblem at (42, 4)
     panel->onMouseMove(86, 10);
     panel->onLeftButtonUp(86, 10);
-    EXPECT_EQ(host.informationShown.size(), 1u);
+    EXPECT_TRUE(panel->informationShown());
 }
 
 // The real face: the key under the middle of each key's mask is the key

@@ -57,7 +57,6 @@ public:
     void releaseMouse() override { captured = false; }
     void invalidate(const Rect& area) override { invalidated.push_back(area); }
     void startTimer(unsigned periodMilliseconds) override { timerPeriod = periodMilliseconds; }
-    void showInformationBox(const InformationTexts& texts) override { informationShown.push_back(texts); }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::optional<std::string> clipboardText() override { return clipboard; }
 
@@ -69,6 +68,5 @@ public:
     bool captured = false;
     std::vector<Rect> invalidated;
     unsigned timerPeriod = 0;
-    std::vector<InformationTexts> informationShown;
     std::optional<std::string> clipboard;
 };
