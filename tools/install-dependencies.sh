@@ -12,6 +12,8 @@ packages=(
   libfreetype-dev fonts-dejavu-core    # drawing the faceplate's labels
   libx11-dev libxext-dev               # the window test reads the X server back
   xvfb xfonts-base xdotool             # the window test's X server, its message-box font, its mouse and keys
+  emscripten node-acorn                # the web page (tools/build-web.sh runs emscripten's tools with Debian's acorn)
+  chromium nodejs                      # the page's tests: node drives Debian's chromium
 )
 
 missing=()
@@ -20,6 +22,11 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+
+# npm comes with some builds of nodejs, alone with Debian's.
+if ! command -v npm > /dev/null; then
+  missing+=(npm)
+fi
 
 if ((${#missing[@]})); then
   apt-get update

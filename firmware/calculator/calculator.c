@@ -37,6 +37,8 @@ static void clear_all(CalculatorState *s)
     s->shift = 0;
     s->awaiting = AWAIT_NOTHING;
     s->error = DEC_OK;
+    s->fresh = 0;
+    s->cleared = 0;
 }
 
 void calculator_init(CalculatorState *s)
@@ -64,6 +66,7 @@ void calculator_show_result(CalculatorState *s, const decimal *value)
         return;
     s->x = *value;
     s->operand_ready = 1;
+    s->fresh = 1;
 }
 
 typedef void (*UnaryFunction)(decimal *result, const decimal *x);
@@ -109,11 +112,13 @@ static void add_to_memory(CalculatorState *s, uint8_t subtract)
         s->memory = sum;
 }
 
+/* Shows the count; x has gone into the data, so a TVM key after it solves. */
 static void add_statistics(CalculatorState *s, uint8_t remove)
 {
     decimal count;
     statistics_add(&s->statistics, calculator_take_value(s), remove, &count);
     calculator_show_result(s, &count);
+    s->fresh = 0;
 }
 
 static void show_statistic(CalculatorState *s, void (*statistic)(const Statistics *, decimal *))
@@ -134,9 +139,14 @@ static NumberEntry *typing(CalculatorState *s)
     return &s->entry;
 }
 
+/* ± negates the number being typed, or the value shown; where the display
+   waits for a number (after an operation key, ON/C or INPUT) it starts
+   that number, negative. */
 static void change_sign(CalculatorState *s)
 {
     decimal negated;
+    if (!s->operand_ready)
+        typing(s);
     if (s->entry.active) {
         s->entry.negative = !s->entry.negative;
         return;
@@ -168,12 +178,18 @@ static void clear(CalculatorState *s)
     s->operand_ready = 0;
 }
 
-/* The key that follows DISP, STO or RCL; ON/C just ends the wait. Returns 0
-   when it is not one they take: the wait is then over and the key does its
-   own work. */
-static uint8_t complete_awaited(CalculatorState *s, uint8_t awaited, uint8_t key)
+/* The key that follows DISP, STO or RCL (SHIFT does not end the wait): a
+   digit, or for STO and RCL a TVM key or SHIFT I/YR; ON/C just ends the
+   wait. Returns 0 when it is not one they take: the wait is then over and
+   the key does its own work. */
+static uint8_t complete_awaited(CalculatorState *s, uint8_t awaited, uint8_t key, uint8_t shifted)
 {
     uint8_t digit = key_digit(key);
+    if (awaited != AWAIT_DISPLAY_FORMAT &&
+        financial_store_or_recall(s, key, shifted, awaited == AWAIT_RECALL))
+        return 1;
+    if (shifted)
+        return 0;
     if (key == KEY_ON_CLEAR)
         return 1;
     if (awaited == AWAIT_DISPLAY_FORMAT && key == KEY_POINT) {
@@ -197,8 +213,9 @@ static uint8_t complete_awaited(CalculatorState *s, uint8_t awaited, uint8_t key
     return 1;
 }
 
-/* Returns 0 for a key without a shifted function: it then does its own. */
-static uint8_t press_shifted(CalculatorState *s, uint8_t key)
+/* Returns 0 for a key without a shifted function: it then does its own.
+   `fresh`: the key before typed x or worked it out. */
+static uint8_t press_shifted(CalculatorState *s, uint8_t key, uint8_t fresh)
 {
     switch (key) {
     case SHIFTED_CLEAR_ALL:
@@ -231,6 +248,7 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key)
     case SHIFTED_CLEAR_STATISTICS:
         calculator_take_value(s);
         statistics_clear(&s->statistics);
+        s->cleared = 1;
         break;
     case SHIFTED_TIMES_P_YR:
     case SHIFTED_P_YR:
@@ -239,7 +257,7 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key)
     case SHIFTED_EFFECTIVE_RATE:
     case SHIFTED_IRR:
     case SHIFTED_CLEAR_CASH_FLOWS:
-        financial_key(s, key, 1);
+        financial_key(s, key, 1, fresh);
         break;
     default:
         return 0;
@@ -247,7 +265,7 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key)
     return 1;
 }
 
-static void press(CalculatorState *s, uint8_t key)
+static void press(CalculatorState *s, uint8_t key, uint8_t fresh)
 {
     uint8_t digit;
     switch (key) {
@@ -324,7 +342,7 @@ static void press(CalculatorState *s, uint8_t key)
     case KEY_NPV:
     case KEY_CFJ:
     case KEY_NJ:
-        financial_key(s, key, 0);
+        financial_key(s, key, 0, fresh);
         break;
     default:
         digit = key_digit(key);
@@ -334,29 +352,34 @@ static void press(CalculatorState *s, uint8_t key)
     }
 }
 
+/* Every key but SHIFT ends what the key before left to show (CLEAr) and
+   starts with x not fresh: the key makes it fresh by typing it or by
+   working it out (calculator_show_result), for a TVM key after it. */
 uint8_t calculator_press_key(CalculatorState *s, uint8_t key)
 {
     uint8_t awaited = s->awaiting;
     uint8_t shifted = s->shift;
+    uint8_t fresh = s->fresh;
+    uint8_t outcome = KEY_DONE;
     finance_note_key(&s->finance, key);
-    if (s->error != DEC_OK) {
-        chain_clear(s);
-        s->error = DEC_OK;
-        s->shift = 0;
-        s->awaiting = AWAIT_NOTHING;
-        return KEY_DONE;
-    }
-    s->awaiting = AWAIT_NOTHING;
-    if (awaited != AWAIT_NOTHING && complete_awaited(s, awaited, key))
-        return KEY_DONE;
-    if (key == KEY_SHIFT) {
+    if (key == KEY_SHIFT && s->error == DEC_OK) {
         s->shift = !shifted;
         return KEY_DONE;
     }
     s->shift = 0;
-    if (shifted && key == SHIFTED_OFF)
-        return KEY_POWER_OFF;
-    if (!shifted || !press_shifted(s, key))
-        press(s, key);
-    return KEY_DONE;
+    s->awaiting = AWAIT_NOTHING;
+    s->fresh = 0;
+    s->cleared = 0;
+    if (s->error != DEC_OK) {
+        chain_clear(s);
+        s->error = DEC_OK;
+    } else if (shifted && key == SHIFTED_OFF) {
+        outcome = KEY_POWER_OFF;
+    } else if (awaited == AWAIT_NOTHING || !complete_awaited(s, awaited, key, shifted)) {
+        if (!shifted || !press_shifted(s, key, fresh))
+            press(s, key, fresh);
+    }
+    if (s->entry.active)
+        s->fresh = 1;
+    return outcome;
 }

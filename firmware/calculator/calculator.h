@@ -43,6 +43,7 @@ typedef struct {
     decimal y;                 /* the pending operand, or the value INPUT kept */
     uint8_t pending;           /* enum PendingOperation */
     uint8_t operand_ready;     /* x has been typed or computed since the operation key */
+    uint8_t input_held;        /* y is the value INPUT kept, the base of Δ% (INPUT lit) */
     uint8_t repeat;            /* enum PendingOperation that a further = repeats */
     decimal repeat_operand;
 
@@ -56,6 +57,8 @@ typedef struct {
     uint8_t decimals;          /* FIX n: digits after the point, 0 to 9 */
     uint8_t scientific;        /* the scientific display format instead of FIX */
     uint8_t error;             /* the DEC_* status of the failed operation shown, DEC_OK if none */
+    uint8_t fresh;             /* the key before typed x or worked it out: a TVM key stores it */
+    uint8_t cleared;           /* a CLR key's work: CLEAr shows instead of x until the next key */
 } CalculatorState;
 
 /* What the board support must do after a key. */
@@ -78,7 +81,8 @@ void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES]);
 
 /* For the modules that handle keys of their own (the financial keys): the
    value shown, with any typed number finished; and showing a new value,
-   which for an error result means showing Error. */
+   worked out from x (`fresh`), which for an error result means showing
+   its error. */
 const decimal *calculator_take_value(CalculatorState *s);
 void calculator_show_result(CalculatorState *s, const decimal *value);
 

@@ -1,7 +1,7 @@
 /* Cash flows. Flow j (amount a, repeated n times) comes at periods T to
-   T + n - 1, where T is the sum of the repeats before it. Both the net
-   present value and the balance of the account the flows feed are swept a
-   flow at a time, whatever its repeat. */
+   T + n - 1, where T is the sum of the repeats before it. The net present
+   value is swept a flow at a time, whatever its repeat; the IRR is the
+   rate solver's. */
 #include "cash_flows.h"
 
 #include "rate_solver.h"
@@ -16,8 +16,8 @@ uint8_t cash_flows_add(CashFlows *flows, const decimal *amount)
     if (dec_status(amount) != DEC_OK)
         return dec_status(amount);
     if (flows->count == CASH_FLOWS_MAX)
-        return DEC_INVALID;
-    flows->amount[flows->count] = *amount;
+        return DEC_FULL;
+    bf_from_decimal(&flows->amount[flows->count], amount);
     flows->repeat[flows->count] = 1;
     ++flows->count;
     return DEC_OK;
@@ -103,10 +103,11 @@ static const decimal *powers_complement(Powers *p, uint8_t n)
 }
 
 /* S + (a - S) (1 - b^n) */
-static void add_scaled(decimal *scaled, const decimal *amount, const decimal *complement)
+static void add_scaled(decimal *scaled, const bfloat *amount, const decimal *complement)
 {
     decimal term;
-    dec_sub(&term, amount, scaled);
+    bf_to_decimal(&term, amount);
+    dec_sub(&term, &term, scaled);
     dec_mul(&term, &term, complement);
     dec_add(scaled, scaled, &term);
 }
@@ -116,7 +117,7 @@ static void add_scaled(decimal *scaled, const decimal *amount, const decimal *co
    j onwards, V_j = a_j (1 + b + ... + b^(n-1)) + b^n V_{j+1}, scaled by d. */
 void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate)
 {
-    decimal d, scaled, term;
+    decimal d, scaled, term, amount;
     Powers powers;
     uint8_t j = flows->count;
 
@@ -130,8 +131,9 @@ void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate
     }
     if (dec_is_zero(&d)) {
         while (j-- > 0) {
+            bf_to_decimal(&amount, &flows->amount[j]);
             dec_from_int(&term, flows->repeat[j]);
-            dec_mul(&term, &term, &flows->amount[j]);
+            dec_mul(&term, &term, &amount);
             dec_add(result, result, &term);
         }
         return;
@@ -143,105 +145,13 @@ void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate
     dec_div(result, &scaled, &d);
 }
 
-static void npv_at(decimal *value, const decimal *rate, const void *flows)
-{
-    cash_flows_npv(value, flows, rate);
-}
-
-/* Sign changes along the flows, zero amounts left out. */
-static uint8_t sign_changes(const CashFlows *flows)
-{
-    uint8_t j, changes = 0, seen = 0, negative = 0;
-    for (j = 0; j < flows->count; ++j) {
-        if (dec_is_zero(&flows->amount[j]))
-            continue;
-        if (seen && dec_is_negative(&flows->amount[j]) != negative)
-            ++changes;
-        seen = 1;
-        negative = dec_is_negative(&flows->amount[j]);
-    }
-    return changes;
-}
-
-/* A rate at which the balance of the account that the flows feed, growing
-   by the rate each period, keeps one sign until the last flow settles it
-   is the only rate of return (a pure investment or a pure loan). The
-   balance moves monotonically across a flow's repeats, so it is enough to
-   look after the first and the last of them. The sweep's base is
-   1 + rate, d = -rate, and the scaled balance has a fixed sign against the
-   balance itself. At a rate of zero there is nothing to scale by: the
-   search found the rate zero itself, and it stands. */
-static uint8_t balance_keeps_its_sign(const CashFlows *flows, const decimal *rate)
-    __attribute__((noinline));
-static uint8_t balance_keeps_its_sign(const CashFlows *flows, const decimal *rate)
-{
-    decimal d, balance, after_first;
-    Powers powers;
-    uint8_t j, seen = 0, negative = 0, last;
-
-    dec_neg(&d, rate);
-    if (dec_is_zero(&d))
-        return 1;
-    powers_start(&powers, &d, flows);
-    dec_zero(&balance);
-    for (j = 0; j < flows->count; ++j) {
-        last = j == flows->count - 1;
-        after_first = balance;
-        add_scaled(&after_first, &flows->amount[j], &d);
-        add_scaled(&balance, &flows->amount[j], powers_complement(&powers, flows->repeat[j]));
-        /* The settled balance at the very end is zero, give or take rounding. */
-        if (last && flows->repeat[j] == 1)
-            break;
-        if (!dec_is_zero(&after_first)) {
-            if (seen && dec_is_negative(&after_first) != negative)
-                return 0;
-            seen = 1;
-            negative = dec_is_negative(&after_first);
-        }
-        if (last)
-            break;
-        if (!dec_is_zero(&balance) && seen && dec_is_negative(&balance) != negative)
-            return 0;
-    }
-    return 1;
-}
-
-/* The start. The estimate's sums, like the powers of the check above, are
-   kept off the stack while the solver runs: neither function is inlined. */
-static uint8_t estimate_rate(RateStart *start, const CashFlows *flows) __attribute__((noinline));
-static uint8_t estimate_rate(RateStart *start, const CashFlows *flows)
-{
-    RateEstimate e;
-    decimal total, doubled_mean;
-    uint8_t j;
-    int16_t period = 0;
-
-    rate_estimate_start(&e);
-    for (j = 0; j < flows->count; period += flows->repeat[j], ++j) {
-        if (dec_is_zero(&flows->amount[j]))
-            continue;
-        total = flows->amount[j];
-        if (flows->repeat[j] > 1) {
-            dec_from_int(&doubled_mean, flows->repeat[j]);
-            dec_mul(&total, &total, &doubled_mean);
-        }
-        dec_from_int(&doubled_mean, (int16_t)(2 * period + flows->repeat[j] - 1));
-        rate_estimate_add(&e, &total, &doubled_mean);
-    }
-    return rate_estimate_result(&e, start);
-}
-
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows)
 {
-    RateStart start;
-    uint8_t status = estimate_rate(&start, flows);
-    if (status == DEC_OK)
-        status = rate_solve(&start.rate, &start, npv_at, flows);
-    /* One sign change makes the rate unique; with more, the flows may
-       have several rates of return. */
-    if (status == DEC_OK && sign_changes(flows) > 1 && !balance_keeps_its_sign(flows, &start.rate))
-        status = DEC_INVALID;
-    if (status == DEC_OK)
-        *rate = start.rate;
-    return status;
+    RateProblem problem;
+    problem.amount = flows->amount;
+    problem.periods = flows->repeat;
+    problem.count = flows->count;
+    problem.long_group = flows->count;
+    bf_zero(&problem.long_periods);
+    return rate_solve(rate, &problem);
 }

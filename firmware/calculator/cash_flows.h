@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include "bfloat.h"
 #include "decimal.h"
 
 /* CF0 and 30 further flows. */
@@ -14,8 +15,11 @@
 /* Nj, how many periods in a row a flow comes, is 1 to 99. */
 #define CASH_FLOW_REPEAT_MAX 99
 
+/* The amounts are kept as the rate solver takes them (each decimal comes
+   back from its bfloat unchanged): smaller than decimals, and nothing to
+   convert on the stack while IRR searches. */
 typedef struct {
-    decimal amount[CASH_FLOWS_MAX];
+    bfloat amount[CASH_FLOWS_MAX];
     uint8_t repeat[CASH_FLOWS_MAX];   /* Nj of each flow */
     uint8_t count;                    /* flows entered, CF0 included */
 } CashFlows;
@@ -23,7 +27,7 @@ typedef struct {
 /* CLR CF, and power-on: no flows. */
 void cash_flows_clear(CashFlows *flows);
 
-/* CFj: the next flow, coming once. DEC_INVALID (and nothing changed) when
+/* CFj: the next flow, coming once. DEC_FULL (and nothing changed) when
    all CASH_FLOWS_MAX are taken, or the amount's own error. */
 uint8_t cash_flows_add(CashFlows *flows, const decimal *amount);
 
@@ -35,10 +39,11 @@ uint8_t cash_flows_set_repeat(CashFlows *flows, const decimal *repeat);
 /* The net present value at the periodic rate `rate` (above -1). */
 void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate);
 
-/* The periodic internal rate of return: the rate at which the net present
-   value is zero, found iteratively. DEC_OK and the rate, or
-   DEC_INVALID when the flows have no such rate, or when it cannot be shown
-   to be the only one. */
+/* The periodic internal rate of return: the rate above -1 at which the net
+   present value is zero (rate_solver.h). DEC_OK and the rate, or
+   DEC_NO_SOLUTION when no rate gives zero, DEC_SEVERAL_RATES when more
+   than one does, DEC_STOPPED when the search was stopped; the rate is left
+   alone then. */
 uint8_t cash_flows_irr(decimal *rate, const CashFlows *flows);
 
 #endif

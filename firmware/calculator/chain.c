@@ -24,11 +24,13 @@ static void apply(uint8_t operation, decimal *result, const decimal *a, const de
     }
 }
 
-/* The result stands on its own: = has nothing to work out or repeat. */
+/* The result stands on its own: = has nothing to work out or repeat, nor
+   Δ% a base kept by INPUT. */
 static void end_chain(CalculatorState *s)
 {
     s->pending = OPERATION_NONE;
     s->repeat = OPERATION_NONE;
+    s->input_held = 0;
 }
 
 void chain_operator(CalculatorState *s, uint8_t operation)
@@ -48,6 +50,9 @@ void chain_operator(CalculatorState *s, uint8_t operation)
     s->y = s->x;
     s->pending = operation;
     s->operand_ready = 0;
+    s->input_held = 0;
+    /* It waits for its second operand: a TVM key solves for one. */
+    s->fresh = 0;
 }
 
 void chain_equals(CalculatorState *s)
@@ -62,7 +67,7 @@ void chain_equals(CalculatorState *s)
     } else if (s->repeat != OPERATION_NONE) {
         apply(s->repeat, &result, x, &s->repeat_operand);
     } else {
-        return;
+        result = *x;
     }
     calculator_show_result(s, &result);
 }
@@ -110,6 +115,7 @@ void chain_swap(CalculatorState *s)
     decimal shown = *calculator_take_value(s);
     calculator_show_result(s, &s->y);
     s->y = shown;
+    s->input_held = 0;
 }
 
 void chain_input(CalculatorState *s)
@@ -117,6 +123,7 @@ void chain_input(CalculatorState *s)
     s->y = *calculator_take_value(s);
     end_chain(s);
     s->operand_ready = 0;
+    s->input_held = 1;
 }
 
 void chain_clear(CalculatorState *s)

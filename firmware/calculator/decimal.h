@@ -11,9 +11,10 @@
    whose magnitude reaches 1E100 is an overflow; one below 1E-99 becomes 0.
 
    A result also carries a status. DEC_OK is an ordinary number; any other
-   status is an error (the calculator shows `Error`), and the value of an
+   status is an error, and the value of an
    error result is zero. An operation given an error operand returns that
    error unchanged, so a chain of operations reports its first fault.
+   The calculator shows an error as `Error n`, n its status.
 
    Results are written through the first pointer and may be the same object
    as an operand. Use only these functions: the fields of the structure are
@@ -41,6 +42,7 @@ extern "C" {
 #define DEC_SEVERAL_RATES 5   /* the cash flows have more than one rate of return */
 #define DEC_FULL 6            /* no room for another cash flow */
 #define DEC_STOPPED 7         /* a search stopped by ON/C: never shown, the value before stays */
+#define DEC_TOO_FEW_VALUES 8  /* statistics of fewer values than the statistic needs */
 
 typedef struct {
     uint8_t digit[DEC_DIGITS]; /* one decimal digit a byte, most significant first */
@@ -60,8 +62,7 @@ void dec_from_int(decimal *result, int16_t value);
    1 5 with exponent -8. */
 void dec_from_digits(decimal *result, const uint8_t *digits, uint8_t count, int16_t exponent,
                      uint8_t negative);
-/* An error result with the given status (DEC_OVERFLOW, DEC_DIVIDE_BY_ZERO
-   or DEC_INVALID). */
+/* An error result with the given status (any but DEC_OK). */
 void dec_make_error(decimal *result, uint8_t status);
 
 /* The four operations, correctly rounded. */

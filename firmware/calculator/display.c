@@ -5,13 +5,19 @@
 #include "lcd_layout.h"
 
 /* Seven-segment patterns: bit 0 segment a (top) ... bit 6 segment g (middle). */
-enum Glyph { GLYPH_MINUS = 10, GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMALL_O };
+enum Glyph {
+    GLYPH_MINUS = 10, GLYPH_CAPITAL_A, GLYPH_CAPITAL_C, GLYPH_CAPITAL_E, GLYPH_CAPITAL_L,
+    GLYPH_SMALL_O, GLYPH_SMALL_R
+};
 static const uint8_t glyph_segments[] = {
     0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, /* 0 to 9 */
-    0x40, 0x79, 0x50, 0x5C                                      /* - E r o */
+    0x40, 0x77, 0x39, 0x79, 0x38, 0x5C, 0x50                    /* - A C E L o r */
 };
+/* An error shows as `Error n`, n its status (decimal.h), in the last digit. */
 static const uint8_t error_text[] = { GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMALL_R, GLYPH_SMALL_O,
                                       GLYPH_SMALL_R };
+static const uint8_t cleared_text[] = { GLYPH_CAPITAL_C, GLYPH_CAPITAL_L, GLYPH_CAPITAL_E, GLYPH_CAPITAL_A,
+                                        GLYPH_SMALL_R };
 
 /* lcd_digit_segments lists a digit's segments a to g, then its point, then its comma. */
 #define SEGMENTS_PER_GLYPH (LCD_D0_G - LCD_D0_A + 1)
@@ -53,6 +59,14 @@ static void put_number(uint8_t *image, const uint8_t *digits, uint8_t count, uin
             light(image, lcd_digit_segments[position][PART_COMMA]);
         }
     }
+}
+
+/* `count` glyphs, the last of them at `last_position`. */
+static void put_text(uint8_t *image, const uint8_t *text, uint8_t count, uint8_t last_position)
+{
+    uint8_t i;
+    for (i = 0; i < count; ++i)
+        put_glyph(image, (uint8_t)(last_position + 1 - count + i), text[i]);
 }
 
 static void put_entry(uint8_t *image, const NumberEntry *e)
@@ -130,7 +144,7 @@ void display_layout(const CalculatorState *s, const decimal *value, ValueLayout 
             int8_t digits;
             dec_round(&layout->shown, value, decimals);
             digits = integer_digits(&layout->shown);
-            if ((dec_is_zero(&layout->shown) && !dec_is_zero(value)) || digits > LCD_DIGITS)
+            if (digits > LCD_DIGITS)
                 break;
             if (digits + decimals <= LCD_DIGITS) {
                 layout->scientific = 0;
@@ -152,9 +166,12 @@ static uint8_t put_value(const CalculatorState *s, uint8_t *image)
         return 0;
     }
     if (s->error != DEC_OK) {
-        uint8_t i;
-        for (i = 0; i < sizeof error_text; ++i)
-            put_glyph(image, LCD_DIGITS - sizeof error_text + i, error_text[i]);
+        put_text(image, error_text, sizeof error_text, LCD_DIGITS - 3);
+        put_glyph(image, LCD_DIGITS - 1, s->error);
+        return 0;
+    }
+    if (s->cleared) {
+        put_text(image, cleared_text, sizeof cleared_text, LCD_DIGITS - 1);
         return 0;
     }
     display_layout(s, &s->x, &layout);
@@ -182,6 +199,8 @@ void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES])
         light(image, LCD_STO);
     if (s->awaiting == AWAIT_RECALL)
         light(image, LCD_RCL);
+    if (s->input_held)
+        light(image, LCD_INPUT);
     if (s->error != DEC_OK)
         light(image, LCD_ERROR);
     if (statistics_held(&s->statistics))

@@ -14,8 +14,8 @@ typedef struct {
 } ValueLayout;
 
 /* The fixed form with FIX n decimals, or with fewer when the integer part
-   leaves no room for them; the scientific form in SCI, for values too large
-   for the fixed form, and for those too small to show a digit in it. */
+   leaves no room for them; a value that rounds to zero there shows as 0.
+   The scientific form in SCI, and for values too large for the fixed form. */
 void display_layout(const CalculatorState *s, const decimal *value, ValueLayout *layout);
 
 #endif

@@ -1,10 +1,14 @@
 /* The financial keys: the five TVM registers with P/YR, ×P/YR, BEG/END,
    CLR TVM and EFF%, and the cash flows with CFj, Nj, CLR CF, NPV and IRR.
 
-   A TVM key stores the value just typed or computed and shows it with the
-   register's annunciator; pressed again without a new entry, or right
-   after another TVM key, it solves for its register from the other four.
-   Every result is an ordinary value shown for further arithmetic. */
+   A TVM key stores x when the key before typed it or worked it out from
+   the value before (x is fresh), and otherwise solves for its register
+   from the other four; STO or RCL and then a TVM key stores into it or
+   shows it. The register's value shows with its annunciator. Every result
+   is an ordinary value shown for further arithmetic.
+
+   A search (I/YR, IRR) lights BUSY throughout. When ON/C stops it, the
+   key changes nothing: the display shows again what it showed before. */
 #include "financial_keys.h"
 
 #include "finance.h"
@@ -61,7 +65,8 @@ void finance_annunciators(const FinanceState *f, uint8_t image[LCD_BYTES])
         light(image, f->shown);
 }
 
-/* Shows the value with its annunciator, or the error `status`. */
+/* Shows the value with its annunciator, or the error `status`. A
+   register's value is not one worked out from x: a TVM key after it solves. */
 static void show(CalculatorState *s, uint8_t status, const decimal *value, uint8_t annunciator)
 {
     decimal error;
@@ -70,17 +75,31 @@ static void show(CalculatorState *s, uint8_t status, const decimal *value, uint8
         value = &error;
     }
     calculator_show_result(s, value);
+    s->fresh = 0;
     if (dec_status(value) == DEC_OK)
         s->finance.shown = annunciator;
 }
 
-static uint8_t after_tvm_key(const FinanceState *f)
+/* The outcome of a key that may search: as show(), or for a search that
+   ON/C stopped the display and x as they were before the key. */
+static void show_outcome(CalculatorState *s, uint8_t status, const decimal *value, uint8_t annunciator,
+                         uint8_t fresh)
+{
+    if (status != DEC_STOPPED) {
+        show(s, status, value, annunciator);
+        return;
+    }
+    s->finance.shown = s->finance.before;
+    s->fresh = fresh;
+}
+
+/* The TVM register of a key, or TVM_REGISTERS for another key. */
+static uint8_t tvm_register(uint8_t key)
 {
     uint8_t reg;
-    for (reg = 0; reg < TVM_REGISTERS; ++reg)
-        if (f->before == tvm_annunciators[reg])
-            return 1;
-    return 0;
+    for (reg = 0; reg < TVM_REGISTERS && tvm_keys[reg] != key; ++reg)
+        ;
+    return reg;
 }
 
 /* I/YR is searched for, with BUSY lit; the others have a closed form. */
@@ -95,17 +114,40 @@ static uint8_t solve(TvmRegisters *t, uint8_t reg)
     return status;
 }
 
-static void tvm_key(CalculatorState *s, uint8_t reg)
+static void tvm_key(CalculatorState *s, uint8_t reg, uint8_t fresh)
 {
     TvmRegisters *t = &s->finance.tvm;
-    uint8_t typed = s->entry.active;
-    const decimal *x = calculator_take_value(s);
     uint8_t status = DEC_OK;
-    if (!typed && after_tvm_key(&s->finance))
-        status = solve(t, reg);
+    if (fresh)
+        t->value[reg] = *calculator_take_value(s);
     else
-        t->value[reg] = *x;
-    show(s, status, &t->value[reg], tvm_annunciators[reg]);
+        status = solve(t, reg);
+    show_outcome(s, status, &t->value[reg], tvm_annunciators[reg], fresh);
+}
+
+/* P/YR from x. */
+static void periods_per_year_key(CalculatorState *s)
+{
+    show(s, tvm_set_periods_per_year(&s->finance.tvm, &s->x), &s->x, LCD_P_YR);
+}
+
+uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t recall)
+{
+    TvmRegisters *t = &s->finance.tvm;
+    uint8_t reg = tvm_register(key);
+    if (shifted && key == SHIFTED_P_YR) {
+        if (recall)
+            show(s, DEC_OK, &t->periods_per_year, LCD_P_YR);
+        else
+            periods_per_year_key(s);
+        return 1;
+    }
+    if (shifted || reg == TVM_REGISTERS)
+        return 0;
+    if (!recall)
+        t->value[reg] = s->x;
+    show(s, DEC_OK, &t->value[reg], tvm_annunciators[reg]);
+    return 1;
 }
 
 /* NPV at the periodic rate I/YR / P/YR. */
@@ -120,13 +162,13 @@ static void npv_key(CalculatorState *s)
 }
 
 /* IRR per year, periodic IRR times P/YR in percent; it becomes I/YR, at
-   which the flows' NPV is then zero. */
-static void irr_key(CalculatorState *s)
+   which the flows' NPV is then zero. A number being typed stays as it is
+   until the search ends: stopped, it is still being typed. */
+static void irr_key(CalculatorState *s, uint8_t fresh)
 {
     TvmRegisters *t = &s->finance.tvm;
     decimal rate;
     uint8_t status;
-    calculator_take_value(s);
     show_busy(1);
     status = cash_flows_irr(&rate, &s->finance.flows);
     show_busy(0);
@@ -136,7 +178,7 @@ static void irr_key(CalculatorState *s)
     }
     if (status == DEC_OK)
         t->value[TVM_I_YR] = rate;
-    show(s, status, &rate, LCD_IRR);
+    show_outcome(s, status, &rate, LCD_IRR, fresh);
 }
 
 /* ×P/YR: the number of payments in that many years, into N. */
@@ -144,57 +186,56 @@ static void times_periods_key(CalculatorState *s)
 {
     TvmRegisters *t = &s->finance.tvm;
     decimal n;
-    dec_mul(&n, calculator_take_value(s), &t->periods_per_year);
+    dec_mul(&n, &s->x, &t->periods_per_year);
     if (dec_status(&n) == DEC_OK)
         t->value[TVM_N] = n;
     show(s, dec_status(&n), &n, LCD_N);
 }
 
-static void shifted_key(CalculatorState *s, uint8_t key)
+/* The clear keys show CLEAr until the next key. */
+static void shifted_key(CalculatorState *s, uint8_t key, uint8_t fresh)
 {
     FinanceState *f = &s->finance;
-    const decimal *x = calculator_take_value(s);
     decimal result;
+    if (key == SHIFTED_IRR) {
+        irr_key(s, fresh);
+        return;
+    }
+    calculator_take_value(s);
     switch (key) {
     case SHIFTED_TIMES_P_YR:
         times_periods_key(s);
         break;
     case SHIFTED_P_YR:
-        show(s, tvm_set_periods_per_year(&f->tvm, x), x, LCD_P_YR);
+        periods_per_year_key(s);
         break;
     case SHIFTED_BEGIN_END:
         f->tvm.begin = !f->tvm.begin;
         break;
     case SHIFTED_CLEAR_TVM:
         tvm_clear(&f->tvm);
+        s->cleared = 1;
         break;
     case SHIFTED_EFFECTIVE_RATE:
-        tvm_effective_rate(&result, &f->tvm, x);
-        show(s, DEC_OK, &result, FINANCE_NOTHING_SHOWN);
-        break;
-    case SHIFTED_IRR:
-        irr_key(s);
+        tvm_effective_rate(&result, &f->tvm, &s->x);
+        calculator_show_result(s, &result);
         break;
     case SHIFTED_CLEAR_CASH_FLOWS:
         cash_flows_clear(&f->flows);
+        s->cleared = 1;
         break;
     }
 }
 
-void financial_key(CalculatorState *s, uint8_t key, uint8_t shifted)
+void financial_key(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t fresh)
 {
     CashFlows *flows = &s->finance.flows;
-    uint8_t reg;
+    uint8_t reg = tvm_register(key);
     if (shifted) {
-        shifted_key(s, key);
-        return;
-    }
-    for (reg = 0; reg < TVM_REGISTERS; ++reg)
-        if (key == tvm_keys[reg]) {
-            tvm_key(s, reg);
-            return;
-        }
-    if (key == KEY_NPV) {
+        shifted_key(s, key, fresh);
+    } else if (reg != TVM_REGISTERS) {
+        tvm_key(s, reg, fresh);
+    } else if (key == KEY_NPV) {
         npv_key(s);
     } else if (key == KEY_CFJ) {
         const decimal *amount = calculator_take_value(s);

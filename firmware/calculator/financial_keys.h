@@ -1,5 +1,5 @@
 /* The financial keys (the top row, NPV, CFj, Nj and their shifted
-   functions) are handed to this one function, with the calculator's state. */
+   functions) are handed to these functions, with the calculator's state. */
 #ifndef CALCULATOR_FINANCIAL_KEYS_H
 #define CALCULATOR_FINANCIAL_KEYS_H
 
@@ -8,7 +8,13 @@
 #include "calculator.h"
 
 /* `key` is the key's number in keyboard_layout.h; `shifted` tells whether
-   SHIFT came before it (its SHIFTED_ function is meant). */
-void financial_key(CalculatorState *s, uint8_t key, uint8_t shifted);
+   SHIFT came before it (its SHIFTED_ function is meant), `fresh` whether
+   the key before typed x or worked it out (calculator.h). */
+void financial_key(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t fresh);
+
+/* The key after STO (recall 0) or RCL (recall 1): a TVM key, or SHIFT I/YR
+   for P/YR, stores x into that register or shows it, and returns 1; any
+   other key returns 0 and changes nothing. */
+uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t recall);
 
 #endif

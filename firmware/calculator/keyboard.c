@@ -30,8 +30,10 @@
 enum KeyboardState { WAITING_FOR_PRESS, WAITING_FOR_RELEASE, SETTLING };
 
 /* Keys waiting to be taken: written by the interrupt handlers at `tail`,
-   taken by the main program at `head`. */
-#define QUEUE_SIZE 16
+   taken by the main program at `head`. Both count on freely, modulo 256,
+   which QUEUE_SIZE divides; their difference is the number of keys
+   waiting. Room for a line of typing while a long key works. */
+#define QUEUE_SIZE 32
 static volatile uint8_t queue[QUEUE_SIZE];
 static volatile uint8_t queue_head;
 static volatile uint8_t queue_tail;
@@ -51,9 +53,21 @@ uint8_t keyboard_take_key(void)
     uint8_t key;
     if (!keyboard_has_key())
         return NO_KEY;
-    key = queue[queue_head];
-    queue_head = (uint8_t)((queue_head + 1) % QUEUE_SIZE);
+    key = queue[queue_head % QUEUE_SIZE];
+    ++queue_head;
     return key;
+}
+
+uint8_t keyboard_take_through(uint8_t key)
+{
+    uint8_t tail = queue_tail;
+    uint8_t i;
+    for (i = queue_head; i != tail; ++i)
+        if (queue[i % QUEUE_SIZE] == key) {
+            queue_head = (uint8_t)(i + 1);
+            return 1;
+        }
+    return 0;
 }
 
 void keyboard_forget_keys(void)
@@ -70,14 +84,13 @@ uint8_t keyboard_all_up(void)
    program's work on it starts (tick.h). A full queue drops it. */
 static void count(uint8_t key)
 {
-    uint8_t next = (uint8_t)((queue_tail + 1) % QUEUE_SIZE);
     if (key == NO_KEY || key == SEVERAL_KEYS || key == held)
         return;
     held = key;
-    if (next == queue_head)
+    if ((uint8_t)(queue_tail - queue_head) == QUEUE_SIZE)
         return;
-    queue[queue_tail] = key;
-    queue_tail = next;
+    queue[queue_tail % QUEUE_SIZE] = key;
+    ++queue_tail;
     tick_start(TICK_WORK);
 }
 

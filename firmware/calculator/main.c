@@ -2,17 +2,28 @@
    from the keyboard's queue to the key dispatcher (calculator.h), and the
    display after each. Between keys the CPU sleeps. OFF blanks the display
    and stands the chip by until ON/C; the calculator's state stays in RAM
-   meanwhile and comes back as it was. */
+   meanwhile and comes back as it was. ON/C typed while a rate is searched
+   for stops the search. */
 #include <interrupts.h>
 
 #include "calculator.h"
 #include "finance.h"
 #include "keyboard.h"
+#include "keyboard_layout.h"
 #include "lcd.h"
 #include "power.h"
+#include "rate_solver.h"
 #include "tick.h"
 
 static CalculatorState calculator;
+
+/* The rate solver's stop request. The ON/C is taken, and the keys typed
+   before it go with it: they were meant for the result that the search
+   no longer gives. */
+static uint8_t on_clear_typed(void)
+{
+    return keyboard_take_through(KEY_ON_CLEAR);
+}
 
 static uint8_t next_key(void)
 {
@@ -41,6 +52,7 @@ int main(void)
     tick_init();
     keyboard_init();
     finance_set_busy_indicator(lcd_busy);
+    rate_solver_set_stop_request(on_clear_typed);
     calculator_init(&calculator);
     lcd_show(&calculator);
     lcd_on();

@@ -1,59 +1,53 @@
 /* Finding the periodic interest rate at which a series of amounts balances:
    the rate I/YR of the time value of money and the IRR of cash flows.
 
-   A rate is a fraction per period (0.01 for 1 %), always above -1. The
-   solver starts from an estimate made from the amounts themselves, takes a
-   first step with the slope the estimate predicts, then secant steps
-   corrected for curvature, kept inside the bracket once the function has
-   changed sign. It stops after a
-   bounded number of evaluations: a rate is either found to about 12
-   significant digits (or as well as the 12-digit evaluation of the
-   function allows) or reported missing. */
+   The amounts come in groups: a group is one amount that comes in each of
+   a number of periods in a row, the first group from period 0. A rate is a
+   fraction per period (0.01 for 1 %), always above -1, and the whole range
+   above -1 is searched. How many rates balance the amounts is settled
+   before one is looked for: the signs of the amounts' running sums bound
+   the number of rates on either side of zero (Descartes' rule of signs),
+   and the sign of the balance at both ends of a side tells whether that
+   number is odd; where the bounds leave it open, the side is scanned until
+   they do. The one rate is then bracketed and refined by Brent's method
+   (interpolation, with bisection as the safeguard), and shown only when
+   the amounts balance there to the precision of the arithmetic.
+
+   The search runs in u = ln(1 + rate), on ln(received / paid), the
+   logarithm of the ratio of what the amounts received and the amounts
+   paid are worth at u: one smooth function on both sides of zero, and
+   nearly a straight line where the balance itself bends hardest. The sums
+   are in binary floating point (bfloat.h), the amounts converted once. */
 #ifndef CALCULATOR_RATE_SOLVER_H
 #define CALCULATOR_RATE_SOLVER_H
 
 #include <stdint.h>
 
+#include "bfloat.h"
 #include "decimal.h"
 
-/* The value of the amounts at `rate`, zero where they balance: the sum of
-   every amount discounted to period 0 (an error result where it is not
-   defined, an overflow say). */
-typedef void (*RateFunction)(decimal *value, const decimal *rate, const void *context);
-
-/* The estimate. Each side, received (positive) and paid (negative), is
-   summed with the mean period of its amounts; with 1 + rate = e^r, the
-   estimate is the rate at which both sides, each as one sum at its mean
-   period, have the same present value. It is exact for two amounts. */
+/* Group i is amount[i] in each of periods[i] periods (0 to 127), except
+   the group long_group, which lasts long_periods periods: any number
+   above -1, whole or not (count for none). */
 typedef struct {
-    decimal received, received_moment; /* sum, and sum of amount times twice its period */
-    decimal paid, paid_moment;         /* the same for the amounts paid, as positive values */
-} RateEstimate;
+    const bfloat *amount;
+    const uint8_t *periods;
+    uint8_t count;
+    uint8_t long_group;
+    bfloat long_periods;
+} RateProblem;
 
-void rate_estimate_start(RateEstimate *e);
-/* A group of amounts of one sign: their sum, and twice their mean period
-   (twice, so that it is a whole number for whole periods). */
-void rate_estimate_add(RateEstimate *e, const decimal *total, const decimal *doubled_mean);
-
-/* Where the search starts: the estimate, and the slope of the function
-   there as the estimate's model has it (zero when it has none). */
-typedef struct {
-    decimal rate, slope;
-} RateStart;
-
-/* DEC_OK and the start, or DEC_INVALID when nothing is received or nothing
-   is paid: then no rate balances the amounts. */
-uint8_t rate_estimate_result(const RateEstimate *e, RateStart *start);
-
-/* Asked before every evaluation of the function: nonzero stops the search,
-   which then returns DEC_STOPPED. The board support sets it (ON/C waiting
-   in the keyboard's queue); without one, searches are never stopped. */
+/* Asked before every group of every sum: nonzero stops the search, which
+   then returns DEC_STOPPED. The board support sets it (ON/C waiting in the
+   keyboard's queue); without one, searches are never stopped. */
 typedef uint8_t (*StopRequest)(void);
 void rate_solver_set_stop_request(StopRequest request);
 
-/* Solves f(rate) = 0 from the start. DEC_OK and the rate, or DEC_INVALID
-   (and *rate untouched) when no root was found. `rate` may be the start's
-   own rate. */
-uint8_t rate_solve(decimal *rate, const RateStart *start, RateFunction f, const void *context);
+/* The one rate above -1 at which the amounts balance. DEC_OK and *rate;
+   DEC_NO_SOLUTION when no rate balances them (the amounts all of one sign,
+   say), DEC_SEVERAL_RATES when more than one does, DEC_STOPPED, or
+   DEC_OVERFLOW for a rate beyond the decimal range. *rate is left alone
+   unless DEC_OK. */
+uint8_t rate_solve(decimal *rate, const RateProblem *problem);
 
 #endif

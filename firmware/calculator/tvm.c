@@ -5,17 +5,16 @@
        payment factor  (1 + i BEGIN) (1 - (1 + i)^-N) / i   (N when i = 0)
        future factor   (1 + i)^-N
 
-   so that the balance is PV + PMT payment + FV future. */
+   so that the balance is PV + PMT payment + FV future. They and the
+   closed forms are worked out in binary floating point (bfloat.h), which
+   a decimal's digits go into and come back from unchanged. */
 #include "tvm.h"
 
+#include "bfloat_functions.h"
 #include "rate_solver.h"
 #include "transcendental.h"
 
 #define INITIAL_PERIODS_PER_YEAR 12
-
-typedef struct {
-    decimal payment, future;
-} PresentValueFactors;
 
 void tvm_clear(TvmRegisters *t)
 {
@@ -62,147 +61,155 @@ void tvm_annual_rate(decimal *annual_percent, const TvmRegisters *t, const decim
 }
 
 /* 1 + i in BEGIN mode: each payment comes one period earlier. */
-static void apply_payment_timing(decimal *value, const TvmRegisters *t, const decimal *rate)
+static void apply_payment_timing(bfloat *value, const bfloat *rate, uint8_t begin)
 {
-    decimal one_period;
-    if (!t->begin)
+    bfloat one_period;
+    if (!begin)
         return;
-    dec_from_int(&one_period, 1);
-    dec_add(&one_period, &one_period, rate);
-    dec_mul(value, value, &one_period);
+    bf_add(&one_period, &bf_one, rate);
+    bf_mul(value, value, &one_period);
 }
 
-static void present_value_factors(PresentValueFactors *f, const TvmRegisters *t,
-                                  const decimal *rate)
+/* The payment and future factors at the rate v[TVM_I_YR], over v[TVM_N]
+   periods: (1 + i)^-N = e^(-N ln(1 + i)). */
+static void present_value_factors(bfloat *payment, bfloat *future, const bfloat *v, uint8_t begin)
 {
-    decimal one;
-    /* -N waits in `payment`, which is computed after it. */
-    dec_neg(&f->payment, &t->value[TVM_N]);
-    dec_compound_m1(&f->future, rate, &f->payment);
-    if (dec_is_zero(rate)) {
-        f->payment = t->value[TVM_N];
-    } else {
-        dec_div(&f->payment, &f->future, rate);
-        dec_neg(&f->payment, &f->payment);
+    bfloat x;
+    if (bf_is_zero(&v[TVM_I_YR])) {
+        *payment = v[TVM_N];
+        *future = bf_one;
+        return;
     }
-    apply_payment_timing(&f->payment, t, rate);
-    dec_from_int(&one, 1);
-    dec_add(&f->future, &f->future, &one);
-}
-
-/* The present value of every register but `left_out` (TVM_REGISTERS for
-   all of them). */
-static void present_value(decimal *sum, const TvmRegisters *t, const PresentValueFactors *f,
-                          uint8_t left_out)
-{
-    decimal term;
-    dec_zero(sum);
-    if (left_out != TVM_PV)
-        dec_add(sum, sum, &t->value[TVM_PV]);
-    if (left_out != TVM_PMT) {
-        dec_mul(&term, &t->value[TVM_PMT], &f->payment);
-        dec_add(sum, sum, &term);
-    }
-    if (left_out != TVM_FV) {
-        dec_mul(&term, &t->value[TVM_FV], &f->future);
-        dec_add(sum, sum, &term);
-    }
-}
-
-/* The rate solver's function: the balance of the registers at a periodic rate. */
-static void balance(decimal *value, const decimal *rate, const void *context)
-{
-    const TvmRegisters *t = context;
-    PresentValueFactors f;
-    present_value_factors(&f, t, rate);
-    present_value(value, t, &f, TVM_REGISTERS);
+    bf_ln1p(&x, &v[TVM_I_YR]);
+    bf_mul(&x, &x, &v[TVM_N]);
+    bf_neg(&x, &x);
+    bf_exp_parts(future, payment, &x);
+    bf_div(payment, payment, &v[TVM_I_YR]);
+    bf_neg(payment, payment);
+    apply_payment_timing(payment, &v[TVM_I_YR], begin);
 }
 
 /* PV, PMT or FV: minus the others' present value over its own factor. */
-static void solve_amount(decimal *result, const TvmRegisters *t, const decimal *rate, uint8_t reg)
+static uint8_t solve_amount(bfloat *result, const bfloat *v, uint8_t begin, uint8_t reg)
 {
-    PresentValueFactors f;
-    present_value_factors(&f, t, rate);
-    present_value(result, t, &f, reg);
-    dec_neg(result, result);
-    if (reg == TVM_PMT)
-        dec_div(result, result, &f.payment);
-    else if (reg == TVM_FV)
-        dec_div(result, result, &f.future);
+    bfloat factor[TVM_REGISTERS - TVM_PV], term;
+    uint8_t r;
+    factor[0] = bf_one;
+    present_value_factors(&factor[TVM_PMT - TVM_PV], &factor[TVM_FV - TVM_PV], v, begin);
+    bf_zero(result);
+    for (r = TVM_PV; r < TVM_REGISTERS; ++r) {
+        if (r == reg)
+            continue;
+        bf_mul(&term, &v[r], &factor[r - TVM_PV]);
+        bf_add(result, result, &term);
+    }
+    if (bf_is_zero(&factor[reg - TVM_PV]))
+        return DEC_NO_SOLUTION;
+    bf_div(result, result, &factor[reg - TVM_PV]);
+    bf_neg(result, result);
+    return DEC_OK;
 }
 
 /* With M = PMT (1 + i BEGIN) / i the balance reads
    PV + M + (FV - M) (1 + i)^-N = 0, so
    (1 + i)^-N - 1 = (PV + FV) / (M - FV), which has no solution when the
    right side is -1 or less: the payment never repays. */
-static void solve_periods(decimal *result, const TvmRegisters *t, const decimal *rate)
+static uint8_t solve_periods(bfloat *result, const bfloat *v, uint8_t begin)
 {
-    decimal ratio, scale;
-    dec_add(&ratio, &t->value[TVM_PV], &t->value[TVM_FV]);
-    if (dec_is_zero(rate)) {
-        dec_div(result, &ratio, &t->value[TVM_PMT]);
+    bfloat ratio, scale;
+    bf_add(&ratio, &v[TVM_PV], &v[TVM_FV]);
+    if (bf_is_zero(&v[TVM_I_YR])) {
+        if (bf_is_zero(&v[TVM_PMT]))
+            return DEC_NO_SOLUTION;
+        bf_div(result, &ratio, &v[TVM_PMT]);
     } else {
-        dec_div(&scale, &t->value[TVM_PMT], rate);
-        apply_payment_timing(&scale, t, rate);
-        dec_sub(&scale, &scale, &t->value[TVM_FV]);
-        dec_div(&ratio, &ratio, &scale);
-        dec_ln1p(&ratio, &ratio);
-        dec_ln1p(&scale, rate);
-        dec_div(result, &ratio, &scale);
+        bf_div(&scale, &v[TVM_PMT], &v[TVM_I_YR]);
+        apply_payment_timing(&scale, &v[TVM_I_YR], begin);
+        bf_sub(&scale, &scale, &v[TVM_FV]);
+        if (bf_is_zero(&scale))
+            return DEC_NO_SOLUTION;
+        bf_div(&ratio, &ratio, &scale);
+        bf_add(&scale, &bf_one, &ratio);
+        if (bf_is_zero(&scale) || bf_is_negative(&scale))
+            return DEC_NO_SOLUTION;
+        bf_ln1p(&ratio, &ratio);
+        bf_ln1p(&scale, &v[TVM_I_YR]);
+        bf_div(result, &ratio, &scale);
     }
-    dec_neg(result, result);
+    bf_neg(result, result);
+    return DEC_OK;
 }
 
-/* The start: PV at period 0, the N payments at periods 1 to N (0 to N - 1
-   in BEGIN mode), FV at period N. Not inlined, so that the estimate's sums
-   are off the stack while the solver runs. */
-static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t) __attribute__((noinline));
-static uint8_t estimate_rate(RateStart *start, const TvmRegisters *t)
+/* I/YR, by the rate solver, from the registers as groups of amounts: PV
+   at period 0, a payment in each of periods 1 to N (0 to N - 1 in BEGIN
+   mode), FV at period N. A payment shares its period with PV (BEGIN) or
+   with FV (END); the other N - 1 payments, a whole number of them or not,
+   are the group between. N must be above 0. Not inlined, so that its
+   groups are off the stack when the rate is converted. */
+static uint8_t solve_periodic_rate(decimal *rate, const TvmRegisters *t) __attribute__((noinline));
+static uint8_t solve_periodic_rate(decimal *rate, const TvmRegisters *t)
 {
-    RateEstimate e;
-    decimal total, doubled_mean, one;
-    rate_estimate_start(&e);
-    dec_zero(&doubled_mean);
-    rate_estimate_add(&e, &t->value[TVM_PV], &doubled_mean);
-    dec_mul(&total, &t->value[TVM_PMT], &t->value[TVM_N]);
-    dec_from_int(&one, t->begin ? -1 : 1);
-    dec_add(&doubled_mean, &t->value[TVM_N], &one);
-    rate_estimate_add(&e, &total, &doubled_mean);
-    dec_add(&doubled_mean, &t->value[TVM_N], &t->value[TVM_N]);
-    rate_estimate_add(&e, &t->value[TVM_FV], &doubled_mean);
-    return rate_estimate_result(&e, start);
+    static const uint8_t periods[3] = {1, 0, 1};
+    bfloat amount[3];
+    RateProblem problem;
+    decimal between;
+    uint8_t shared = t->begin ? 0 : 2;
+
+    if (dec_is_negative(&t->value[TVM_N]) || dec_is_zero(&t->value[TVM_N]))
+        return DEC_INVALID;
+    dec_from_int(&between, 1);
+    dec_sub(&between, &t->value[TVM_N], &between);
+    bf_from_decimal(&problem.long_periods, &between);
+    bf_from_decimal(&amount[0], &t->value[TVM_PV]);
+    bf_from_decimal(&amount[1], &t->value[TVM_PMT]);
+    bf_from_decimal(&amount[2], &t->value[TVM_FV]);
+    bf_add(&amount[shared], &amount[shared], &amount[1]);
+    problem.amount = amount;
+    problem.periods = periods;
+    problem.count = 3;
+    problem.long_group = 1;
+    return rate_solve(rate, &problem);
 }
 
-/* I/YR, searched for from the estimate; the start's rate becomes the
-   result, so that the search has the stack to itself. */
+/* I/YR: the periodic rate times P/YR in percent. */
 static uint8_t solve_rate(TvmRegisters *t)
 {
-    RateStart start;
-    uint8_t status = estimate_rate(&start, t);
-    if (status == DEC_OK)
-        status = rate_solve(&start.rate, &start, balance, t);
+    decimal rate;
+    uint8_t status = solve_periodic_rate(&rate, t);
     if (status != DEC_OK)
         return status;
-    tvm_annual_rate(&start.rate, t, &start.rate);
-    if (dec_status(&start.rate) == DEC_OK)
-        t->value[TVM_I_YR] = start.rate;
-    return dec_status(&start.rate);
+    tvm_annual_rate(&rate, t, &rate);
+    if (dec_status(&rate) == DEC_OK)
+        t->value[TVM_I_YR] = rate;
+    return dec_status(&rate);
 }
 
-/* N, PV, PMT or FV. Not inlined, so that its locals are off the stack
-   while the search for I/YR runs. */
+/* N, PV, PMT or FV, worked out in binary floating point from the other
+   registers and the periodic rate, and rounded once. A rate of -100 % a
+   period or less is out of range. Not inlined, so that its locals are off
+   the stack while the search for I/YR runs. */
 static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg) __attribute__((noinline));
 static uint8_t solve_closed_form(TvmRegisters *t, uint8_t reg)
 {
-    decimal rate, result;
+    bfloat v[TVM_REGISTERS], result;
+    decimal rate, answer;
+    uint8_t r, status;
     tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
-    if (reg == TVM_N)
-        solve_periods(&result, t, &rate);
-    else
-        solve_amount(&result, t, &rate, reg);
-    if (dec_status(&result) == DEC_OK)
-        t->value[reg] = result;
-    return dec_status(&result);
+    if (dec_status(&rate) != DEC_OK)
+        return dec_status(&rate);
+    dec_from_int(&answer, -1);
+    if (dec_compare(&rate, &answer) <= 0)
+        return DEC_INVALID;
+    for (r = 0; r < TVM_REGISTERS; ++r)
+        if (r != reg)
+            bf_from_decimal(&v[r], r == TVM_I_YR ? &rate : &t->value[r]);
+    status = reg == TVM_N ? solve_periods(&result, v, t->begin) : solve_amount(&result, v, t->begin, reg);
+    if (status != DEC_OK)
+        return status;
+    bf_to_decimal(&answer, &result);
+    if (dec_status(&answer) == DEC_OK)
+        t->value[reg] = answer;
+    return dec_status(&answer);
 }
 
 uint8_t tvm_solve(TvmRegisters *t, uint8_t reg)

@@ -33,9 +33,12 @@ void tvm_clear(TvmRegisters *t);
 uint8_t tvm_set_periods_per_year(TvmRegisters *t, const decimal *periods);
 
 /* Solves for one register from the other four and stores it. DEC_OK, or
-   the error (nothing changed) when no value balances the others: N of a
-   payment that never repays the loan, I/YR of amounts that all have the
-   same sign. I/YR is found iteratively. */
+   the error (nothing changed): DEC_NO_SOLUTION when no value balances the
+   others (N of a payment that never repays the loan, I/YR of amounts that
+   all have the same sign), DEC_SEVERAL_RATES when more than one I/YR
+   does, DEC_INVALID for a rate of -100 % a period or less, or for I/YR an
+   N of 0 or less, DEC_STOPPED when the search for I/YR was stopped, or the
+   arithmetic's overflow. I/YR is found by the rate solver. */
 uint8_t tvm_solve(TvmRegisters *t, uint8_t reg);
 
 /* The periodic rate of an annual rate in percent, i = annual / (100 P/YR),

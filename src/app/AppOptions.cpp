@@ -59,6 +59,7 @@ AppCommand parseAppOptions(const std::vector<std::string>& arguments) {
         if (option == "--rom") {
             options.romPath = value;
         } else if (option == "--state") {
+            if (value.empty()) return AppUsageError{"--state needs a file name"};
             options.statePath = value;
         } else if (const auto scale = parseScale(value)) {
             options.scale = *scale;

@@ -66,13 +66,21 @@ int runCalculator(const AppOptions& options) {
     panel->onCreate();
     window.show();
 
-    const std::optional<std::filesystem::path> statePath =
-        options.statePath ? std::filesystem::path(*options.statePath) : defaultStatePath();
-    if (!statePath) std::cerr << "abacor: HOME is not set: the calculator starts from reset and is not saved\n";
-    if (options.fresh || !statePath)
+    std::optional<std::filesystem::path> statePath;
+    if (options.statePath) {
+        statePath = *options.statePath;
+    } else {
+        const auto found = defaultStatePath();
+        if (const auto* noPlace = std::get_if<std::string>(&found))
+            std::cerr << "abacor: " << *noPlace << ": the calculator starts from reset and is not saved\n";
+        else
+            statePath = std::get<std::filesystem::path>(found);
+    }
+    if (options.fresh || !statePath) {
         machine->reset();
-    else
-        restoreOrReset(*machine, *rom, *statePath, std::cerr, "abacor");
+    } else if (const RestoreOutcome restore = restoreOrReset(*machine, *rom, *statePath); !restore.message.empty()) {
+        std::cerr << "abacor: " << restore.message << "\n";
+    }
     machine->keyQueue.releaseKeysLeftDown();
 
     // The last thing done, after the run or from within it when the display
@@ -85,7 +93,7 @@ int runCalculator(const AppOptions& options) {
         // it goes where it goes next.
         if (!machine->callbackEvent().isQueued()) machine->schedule(machine->callbackEvent());
         if (saveState(*machine, *rom, *statePath, error)) return 0;
-        std::cerr << "abacor: the calculator's state is not saved: " << error << "\n";
+        std::cerr << "abacor: " << error << "\n";
         return 1;
     };
     whenTheDisplayGoes(closeDown);

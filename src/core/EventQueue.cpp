@@ -11,7 +11,8 @@ void EventQueue::insertBehindEarlier(Event& event, std::uint64_t due) {
 }
 
 EventQueue::Entries::iterator EventQueue::findEarliest(const Event& event) const {
-    return std::ranges::find(list(), &event, &Entry::event);
+    const Entries entries = list();
+    return std::find_if(entries.begin(), entries.end(), [&event](const Entry& entry) { return entry.event == &event; });
 }
 
 bool EventQueue::remove(Event& event) {

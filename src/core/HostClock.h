@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
 
+// The machine's clock: machine time runs this many states a second of real
+// time.
+inline constexpr std::uint64_t statesPerSecond = 8'000'000;
+
 // The two host services the run loop needs: a monotonic high-resolution
 // counter with a known frequency, and a sleep in milliseconds.
 class HostClock {

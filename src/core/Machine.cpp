@@ -40,7 +40,7 @@ void Machine::run() {
     std::uint64_t mark = machineTime;
     running = true;
     while (running) {
-        runSlices(mark + 1);
+        runUntil(mark + 1);
         if (machineTime > mark) {
             mark = machineTime + 160'000;
             clock.sleepMilliseconds(20);
@@ -49,6 +49,11 @@ void Machine::run() {
         // machine time can keep the EventCallback from ever coming first.
         if (isIdle()) eventCallback->callHostIfOverdue();
     }
+}
+
+void Machine::runUntil(std::uint64_t until) {
+    do runSlices(until);
+    while (running && machineTime < until && !isIdle());
 }
 
 void Machine::stop() { running = false; }
@@ -101,9 +106,24 @@ void Machine::runSlices(std::uint64_t until) {
 }
 
 bool Machine::beginSliceAfterFiring(std::int64_t delay) {
-    if (delay != Event::doesNotRepeat) eventQueue.insert(*sliceEvent.event, machineTime + delay);
+    rearm(*sliceEvent.event, delay);
     beginSlice();
     return cpuRunsInSlice;
+}
+
+void Machine::rearm(Event& event, std::int64_t delay) {
+    if (delay == Event::doesNotRepeat) {
+        rearmedAtOnce = nullptr;
+        return;
+    }
+    // An event may come back at once (a key held for no time goes up right
+    // after it went down), but one that kept coming back at once would stand
+    // machine time still for good: the second time in a row it waits a
+    // state, so that the CPU runs in between.
+    const bool again = delay == 0 && rearmedAtOnce == &event && rearmedAtOnceTime == machineTime;
+    rearmedAtOnce = delay == 0 ? &event : nullptr;
+    rearmedAtOnceTime = machineTime;
+    eventQueue.insert(event, machineTime + static_cast<std::uint64_t>(again ? 1 : delay));
 }
 
 void Machine::beginSlice() {
@@ -146,6 +166,5 @@ void Machine::finishSlice() {
         eventQueue.insert(event, sliceEvent.due);
         return;
     }
-    if (const std::int64_t delay = event.fireAndRearm(); delay != Event::doesNotRepeat)
-        eventQueue.insert(event, machineTime + delay);
+    rearm(event, event.fireAndRearm());
 }

@@ -60,6 +60,13 @@ public:
     void cancel(Event& event);
     void endSlice() { sliceBudget = 0; }
     void runSlice();
+    // Runs the machine until machine time reaches `until`, the CPU halts or
+    // `running` is cleared (stop()), whichever comes first: the host drives
+    // time with it, the desktop's run() between its sleeps and a page from
+    // its frames (setting `running` itself). At least one slice, so that a
+    // halted CPU's events still fire: one a call, since machine time stands
+    // still while the CPU is halted.
+    void runUntil(std::uint64_t until);
     // Slices, at least one, one after the other without leaving the CPU
     // while each ends at an event that touches only devices (a timer's
     // tick), no interrupt request waits and machine time stays below
@@ -137,6 +144,9 @@ private:
     // queue after `delay`, if it has one, and the next slice begins; true
     // when the CPU runs in it.
     bool beginSliceAfterFiring(std::int64_t delay);
+    // Queues the event that has just fired again after `delay`, unless it
+    // does not repeat.
+    void rearm(Event& event, std::int64_t delay);
 
     // The slice in progress: its event, out of the queue until it fires,
     // whether the CPU runs in it, and whether the CPU was halted before the
@@ -146,6 +156,11 @@ private:
     bool firingEarlyWhileHalted = false;
     // Machine time below which runSlices() goes on; 0 outside it.
     std::uint64_t continueUntil = 0;
+    // The event that the last firing re-armed at once, and when (see
+    // rearm()). A tick re-armed in continueWithNextSlice() leaves it: its
+    // delay is not 0, and machine time has moved on.
+    const Event* rearmedAtOnce = nullptr;
+    std::uint64_t rearmedAtOnceTime = 0;
 
     std::unique_ptr<EventCallback> eventCallback;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/KeyCode.h"
 #include "core/KeyPressEvents.h"
@@ -68,7 +69,12 @@ void HeadlessSession::play() {
     runUntil(options.states);
 }
 
-bool HeadlessSession::runFor(std::uint64_t states) { return runUntil(machine.machineTime + states); }
+// A wait beyond the end of machine time runs until then (for ever, in
+// practice), rather than wrapping round to a moment already past.
+bool HeadlessSession::runFor(std::uint64_t states) {
+    const std::uint64_t left = std::numeric_limits<std::uint64_t>::max() - machine.machineTime;
+    return runUntil(machine.machineTime + std::min(states, left));
+}
 
 bool HeadlessSession::runUntil(std::uint64_t target) {
     int haltedSlices = 0;

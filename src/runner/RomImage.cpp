@@ -1,10 +1,9 @@
 #include "runner/RomImage.h"
 
-#include <fstream>
-#include <iterator>
-
-#include "resources/Resources.h"
+#include "core/InterruptSources.h"
 #include "memory/MemoryMap.h"
+#include "resources/Resources.h"
+#include "state/RegularFile.h"
 
 std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::string>& path, std::string& error) {
     if (!path) {
@@ -15,23 +14,22 @@ std::optional<std::vector<std::uint8_t>> loadRomImage(const std::optional<std::s
         }
         return std::vector<std::uint8_t>(builtIn->begin(), builtIn->end());
     }
-    std::ifstream file(*path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the ROM image '" + *path + "'";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> image;
-    char byte;
-    while (image.size() <= MemoryMap::romSize && file.get(byte)) image.push_back(static_cast<std::uint8_t>(byte));
-    if (file.bad()) {
-        error = "cannot read the ROM image '" + *path + "'";
-        return std::nullopt;
-    }
-    if (image.size() > MemoryMap::romSize) {
+    auto read = readRegularFile(*path, MemoryMap::romSize);
+    if (auto* image = std::get_if<std::vector<std::uint8_t>>(&read)) return std::move(*image);
+    const FileFailure& failure = std::get<FileFailure>(read);
+    if (failure.kind == FileFailure::Kind::TooLarge)
         error = "the ROM image '" + *path + "' is larger than " + romSizeText() + " bytes";
-        return std::nullopt;
-    }
-    return image;
+    else
+        error = "cannot read the ROM image '" + *path + "': " + failure.reason;
+    return std::nullopt;
+}
+
+std::optional<std::string> romImageWarning(const std::vector<std::uint8_t>& image, const std::string& path) {
+    // The sources are in vector order: the table ends with the last one's word.
+    const std::size_t vectorTableSize = 2 * static_cast<std::size_t>(interruptSources.back().vector + 1);
+    if (image.size() >= vectorTableSize) return std::nullopt;
+    return "the ROM image '" + path + "' is " + std::to_string(image.size()) + (image.size() == 1 ? " byte" : " bytes") +
+           " long, shorter than its vector table (" + std::to_string(vectorTableSize) + " bytes)";
 }
 
 std::string romSizeText() {

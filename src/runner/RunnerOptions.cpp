@@ -1,17 +1,21 @@
 #include "runner/RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/KeyCode.h"
 #include "frontpanel/CharacterTable.h"
+#include "runner/PrintableText.h"
 #include "runner/RomImage.h"
+#include "state/MachineState.h"
 
 std::string runnerUsage() {
     return R"(Usage: abacor-run [OPTIONS]
 
 Runs the calculator headless, as fast as the host allows (no pacing, no
 sleeping), then prints what was asked for. Without --rom it runs the
-built-in ROM image.
+built-in ROM image. The same command gives the same output every time, on
+any host, however busy (unless --real-time).
 
 Machine:
   --rom FILE            raw ROM image, loaded at 0x0000 (at most )" +
@@ -24,6 +28,10 @@ Machine:
                         program's file works too) instead of a reset;
                         machine time goes on from the saved one
   --save-state FILE     save the machine's state at the end of the run
+  --real-time           let the host's clock pace the run loop's periodic
+                        host event, as in the window, instead of machine
+                        time: where slices end, and so when interrupts are
+                        taken, then changes from run to run
 
 Keys, applied in the order given and interleaved with running:
   --press KEYCODE       press a key (KeyCode cr: column c 1-5, row r 1-8)
@@ -34,6 +42,8 @@ Keys, applied in the order given and interleaved with running:
                         is held 480,000 states, then released as long
   While the CPU is halted machine time stands still; a wait then ends as
   soon as the CPU has stayed halted for a long stretch of run-loop turns.
+  At most )" + std::to_string(longestKeyQueue) +
+           R"( presses and releases in a row may wait for a run to fire them.
 
 Output, after the run (numbers in hex with 0x, or decimal):
   --trace N             print the first N executed instructions as they run
@@ -79,6 +89,28 @@ std::optional<std::pair<std::string, std::string>> splitPair(const std::string& 
     return std::make_pair(text.substr(0, colon), text.substr(colon + 1));
 }
 
+// The most key presses and releases that the script leaves queued in the
+// machine at once, not yet fired: a step that runs the machine fires those
+// queued before it.
+std::size_t mostKeyPressesQueued(const std::vector<ScriptStep>& script) {
+    std::size_t queued = 0, most = 0;
+    for (const ScriptStep& step : script) {
+        switch (step.kind) {
+        case ScriptStep::Kind::Press:
+        case ScriptStep::Kind::Release: ++queued; break;
+        case ScriptStep::Kind::Hold: queued = step.states > 0 ? 1 : queued + 2; break;
+        case ScriptStep::Kind::Wait:
+            if (step.states > 0) queued = 0;
+            break;
+        case ScriptStep::Kind::Type:
+            if (!step.text.empty()) queued = 0;
+            break;
+        }
+        most = std::max(most, queued);
+    }
+    return most;
+}
+
 }  // namespace
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
@@ -99,24 +131,27 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
             options.display = true;
             continue;
         }
+        if (option == "--real-time") {
+            options.realTime = true;
+            continue;
+        }
 
         const bool takesValue = option == "--rom" || option == "--states" || option == "--press" ||
                                 option == "--release" || option == "--hold" || option == "--wait" ||
                                 option == "--type" || option == "--trace" || option == "--dump" ||
                                 option == "--screenshot" || option == "--load-state" || option == "--save-state";
-        if (!takesValue) return UsageError{"unknown option '" + option + "'"};
+        if (!takesValue) return UsageError{"unknown option '" + printable(option) + "'"};
         if (i + 1 == arguments.size()) return UsageError{option + " needs a value"};
         const std::string& value = arguments[++i];
-        const std::string bad = "bad value '" + value + "' for " + option;
+        const std::string bad = "bad value '" + printable(value) + "' for " + option;
 
-        if (option == "--rom") {
-            options.romPath = value;
-        } else if (option == "--screenshot") {
-            options.screenshotPath = value;
-        } else if (option == "--load-state") {
-            options.loadStatePath = value;
-        } else if (option == "--save-state") {
-            options.saveStatePath = value;
+        if (option == "--rom" || option == "--screenshot" || option == "--load-state" || option == "--save-state") {
+            if (value.empty()) return UsageError{option + " needs a file name"};
+            auto& path = option == "--rom"          ? options.romPath
+                         : option == "--screenshot" ? options.screenshotPath
+                         : option == "--load-state" ? options.loadStatePath
+                                                    : options.saveStatePath;
+            path = value;
         } else if (option == "--states" || option == "--trace" || option == "--wait") {
             auto number = parseNumber(value);
             if (!number) return UsageError{bad};
@@ -135,9 +170,9 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
             if (!keyCode || !states) return UsageError{bad + " (expected KEYCODE:STATES)"};
             options.script.push_back({ScriptStep::Kind::Hold, *keyCode, *states, {}});
         } else if (option == "--type") {
-            for (unsigned char c : value)
-                if (characters.keyCodeFor(c) == 0)
-                    return UsageError{bad + ": no key for the character '" + std::string(1, static_cast<char>(c)) + "'"};
+            for (std::size_t at = 0; at < value.size(); ++at)
+                if (characters.keyCodeFor(static_cast<unsigned char>(value[at])) == 0)
+                    return UsageError{bad + ": no key for the character '" + printable(characterAt(value, at)) + "'"};
             options.script.push_back({ScriptStep::Kind::Type, 0, 0, value});
         } else if (option == "--dump") {
             auto parts = splitPair(value);
@@ -148,5 +183,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
             options.dumps.push_back({static_cast<std::uint16_t>(*start), static_cast<std::uint32_t>(*count)});
         }
     }
+    if (mostKeyPressesQueued(options.script) > longestKeyQueue)
+        return UsageError{"more than " + std::to_string(longestKeyQueue) +
+                          " key presses and releases (--press, --release, --hold) in a row, with no run between them"};
     return options;
 }

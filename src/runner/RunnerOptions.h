@@ -29,6 +29,7 @@ struct RunnerOptions {
     std::vector<DumpRange> dumps;
     bool regs = false;
     bool display = false;
+    bool realTime = false;  // the host's clock, not machine time, paces the EventCallback
     std::optional<std::string> screenshotPath;
     std::optional<std::string> loadStatePath;  // continue from this state instead of a reset
     std::optional<std::string> saveStatePath;  // the state at the end of the run

@@ -9,6 +9,7 @@
 #include "frontpanel/DisplayText.h"
 #include "frontpanel/Screenshot.h"
 #include "runner/HeadlessSession.h"
+#include "runner/MachineTimeClock.h"
 #include "runner/RomImage.h"
 #include "runner/RunReport.h"
 #include "runner/RunnerOptions.h"
@@ -32,8 +33,12 @@ int main(int argc, char** argv) {
         std::cerr << "abacor-run: " << error << "\n";
         return 1;
     }
+    if (options.romPath)
+        if (const auto warning = romImageWarning(*rom, *options.romPath)) std::cerr << "abacor-run: warning: " << *warning << "\n";
 
-    auto machine = std::make_unique<Machine>();
+    MachineTimeClock machineTimeClock;
+    auto machine = std::make_unique<Machine>(nullptr, nullptr, options.realTime ? steadyHostClock() : machineTimeClock);
+    machineTimeClock.follow(*machine);
     machine->loadRom(rom->data(), static_cast<std::uint32_t>(rom->size()));  // size checked on loading
     if (!options.loadStatePath) {
         machine->reset();
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.saveStatePath && !saveState(*machine, *rom, *options.saveStatePath, error)) {
-        std::cerr << "abacor-run: cannot save the state: " << error << "\n";
+        std::cerr << "abacor-run: " << error << "\n";
         return 1;
     }
     return 0;

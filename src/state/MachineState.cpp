@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include "core/EventCallback.h"
 #include "core/KeyPressEvents.h"
 #include "core/Machine.h"
+#include "memory/MemoryMap.h"
 #include "memory/RegisterTable.h"
 
 namespace {
@@ -101,11 +103,25 @@ Event& eventFor(Machine& machine, const SavedEvent& saved) {
     return machine.callbackEvent();
 }
 
+// The registers of the table below the index that have storage, and so a
+// byte in the state.
+std::size_t storedRegistersBefore(std::size_t index) {
+    const auto rows = std::span(registerTable).first(index);
+    return static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const RegisterRow& row) { return row.bits || row.byte; }));
+}
+
 }  // namespace
 
 std::size_t registerFileSize() {
-    const auto stored = std::ranges::count_if(registerTable, [](const RegisterRow& row) { return row.bits || row.byte; });
-    return static_cast<std::size_t>(stored) + flagRegisters.size() + 2;  // + the Timer G counter and TLC
+    return storedRegistersBefore(registerTable.size()) + flagRegisters.size() + 2;  // + the Timer G counter and TLC
+}
+
+std::uint8_t storedRegister(const MachineState& state, std::uint16_t address) {
+    return state.registerFile[storedRegistersBefore(address - MemoryMap::registerStart)];
+}
+
+std::span<const std::uint8_t> readLatches(const MachineState& state) {
+    return std::span(state.registerFile).subspan(storedRegistersBefore(registerTable.size()), flagRegisters.size());
 }
 
 std::variant<MachineState, std::string> captureMachineState(Machine& machine) {
@@ -132,14 +148,17 @@ std::variant<MachineState, std::string> captureMachineState(Machine& machine) {
         state.edgeSelects[i] = static_cast<std::uint8_t>(machine.chip.irqPins[i].edgeSelect);
 
     state.callbackPeriod = machine.callbackEvent().period;
-    if (machine.eventQueue.size() > longestQueue)
-        return "the event queue holds more than " + std::to_string(longestQueue) + " events";
+    std::size_t keyPresses = 0;
     for (const EventQueue::Entry& entry : machine.eventQueue.list()) {
         std::optional<SavedEvent> saved = describeEvent(machine, entry.event);
         if (!saved) return std::string("the event queue holds ") + entry.event->name() + ", which a state cannot hold";
+        if (isKeyPress(saved->kind) && ++keyPresses > longestKeyQueue)
+            return "more key presses are queued than a state holds (" + std::to_string(longestKeyQueue) + ")";
         saved->remaining = static_cast<std::int64_t>(entry.due - machine.machineTime);
         state.events.push_back(*saved);
     }
+    if (state.machineTime > latestMachineTime)
+        return "its machine time has passed 2^62 states, beyond what a state holds";
     return state;
 }
 

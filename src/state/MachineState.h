@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -34,6 +35,11 @@ enum class SavedEventKind : std::uint8_t {
     KeyPressTimed = 10,
 };
 inline constexpr std::uint8_t savedEventKindCount = 11;
+
+inline bool isKeyPress(SavedEventKind kind) {
+    return kind == SavedEventKind::KeyPressDown || kind == SavedEventKind::KeyPressUp ||
+           kind == SavedEventKind::KeyPressTimed;
+}
 
 // One queue entry: the event's identity, its remaining time and, for a key
 // press, what the event holds.
@@ -86,14 +92,30 @@ struct MachineState {
 
 // Sizes of the variable parts, fixed by the machine's construction.
 inline constexpr std::size_t memorySize = 0x10000;
-// The longest event queue a state holds: the EventCallback, an event for
-// each device, and far more key presses than a host queues at once.
-inline constexpr std::size_t longestQueue = std::size_t{1} << 20;
+// The most key presses a state holds queued: far more than the programs
+// queue at once (the window one key at a time, abacor-run no more than this
+// between two runs), few enough that the queue stays short.
+inline constexpr std::size_t longestKeyQueue = 256;
+// The longest event queue a state holds: the EventCallback and an event for
+// each device (the kinds before the key presses), once each, then the keys.
+inline constexpr std::size_t longestQueue =
+    static_cast<std::size_t>(SavedEventKind::KeyPressDown) + longestKeyQueue;
+// Far beyond any run (18,000 years of machine time at 8,000,000 states a
+// second), and far enough below the end of the counter that no due time
+// wraps around it. A machine that has run past it is not saved, so that
+// every state saved can be read again.
+inline constexpr std::uint64_t latestMachineTime = std::uint64_t{1} << 62;
 std::size_t registerFileSize();
+// A register's byte in a state's register file, bit n for bit n; the
+// register must have storage.
+std::uint8_t storedRegister(const MachineState& state, std::uint16_t address);
+// The read latches of SSR1, SSR2 and TCSRF in a state's register file.
+std::span<const std::uint8_t> readLatches(const MachineState& state);
 
-// The machine as it stands between two slices. Fails, naming the event, if
-// the queue holds an event that no state can describe (one of a host
-// program's own), or more than longestQueue events.
+// The machine as it stands between two slices. Fails, saying why, if the
+// queue holds an event that no state can describe (one of a host program's
+// own), or more than longestKeyQueue key presses, or if machine time has
+// passed latestMachineTime.
 std::variant<MachineState, std::string> captureMachineState(Machine& machine);
 
 // Puts a captured state into a machine that has just been constructed and

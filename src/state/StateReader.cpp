@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "core/EventCallback.h"
 #include "core/KeyPressEvents.h"
 #include "devices/Watchdog.h"
+#include "memory/RegisterAddresses.h"
 #include "state/StateBytes.h"
 #include "state/StateFormat.h"
 
@@ -14,16 +16,9 @@ namespace {
 constexpr std::int32_t longestTimerPeriod = 8'192'000;
 constexpr int keyCount = 40;
 constexpr std::uint8_t powerModeCount = 8;
-// Far beyond any run (18,000 years of machine time), and far enough below
-// the end of the counter that no due time wraps around it.
-constexpr std::uint64_t latestMachineTime = std::uint64_t{1} << 62;
 
-bool isKeyPress(SavedEventKind kind) {
-    return kind == SavedEventKind::KeyPressDown || kind == SavedEventKind::KeyPressUp ||
-           kind == SavedEventKind::KeyPressTimed;
-}
-
-std::optional<SavedEvent> readEvent(ByteReader& in) {
+// An event record, or why no machine queues such an event.
+std::variant<SavedEvent, const char*> readEvent(ByteReader& in) {
     const std::uint8_t kind = in.get8();
     SavedEvent event{static_cast<SavedEventKind>(kind)};
     event.remaining = static_cast<std::int64_t>(in.get64());
@@ -31,8 +26,12 @@ std::optional<SavedEvent> readEvent(ByteReader& in) {
     event.duration = in.get32();
     const std::uint8_t pressed = in.get8();
     event.pressed = pressed == 1;
-    if (kind >= savedEventKindCount || pressed > 1) return std::nullopt;
-    if (isKeyPress(event.kind) != (event.keyNumber >= 1 && event.keyNumber <= keyCount)) return std::nullopt;
+    if (kind >= savedEventKindCount) return "an event it names does not exist";
+    if (isKeyPress(event.kind) != (event.keyNumber >= 1 && event.keyNumber <= keyCount))
+        return "an event names a key it does not press";
+    // Only a timed key press has a hold time and a key that went down.
+    if (pressed > 1 || (event.kind != SavedEventKind::KeyPressTimed && (event.duration != 0 || event.pressed)))
+        return "an event holds what its kind does not have";
     return event;
 }
 
@@ -49,7 +48,8 @@ std::uint64_t longestDelay(const SavedEvent& event, const MachineState& state) {
         case SavedEventKind::TimerG: return longestTimerPeriod;
         case SavedEventKind::Watchdog: return Watchdog::statesPerCount;
         case SavedEventKind::KeyPressTimed:
-            return event.pressed ? std::uint64_t{event.duration} * KeyPressTimed::statesPerUnit : 0;
+            // The hold time as the event computes it, in 32 bits.
+            return event.pressed ? static_cast<std::uint32_t>(event.duration * KeyPressTimed::statesPerUnit) : 0;
         case SavedEventKind::AdConversion:
         case SavedEventKind::KeyPressDown:
         case SavedEventKind::KeyPressUp: return 0;  // due at once
@@ -64,29 +64,39 @@ std::uint64_t longestDelay(const SavedEvent& event, const MachineState& state) {
 // a timer's tick is there only while the timer says so (the watchdog's
 // keeps its rhythm through a power mode that stops the watchdog).
 std::optional<std::string> checkQueue(const MachineState& state) {
-    std::array<int, savedEventKindCount> counts{};
+    std::array<std::size_t, savedEventKindCount> counts{};
     std::uint64_t previousDue = 0;
     for (const SavedEvent& event : state.events) {
-        if (event.remaining < 0 && static_cast<std::uint64_t>(-event.remaining) > state.machineTime)
-            return "an event is due before machine time 0";
+        // Added unsigned, a remaining time that reaches before time 0 wraps
+        // round beyond machine time.
+        const std::uint64_t due = state.machineTime + static_cast<std::uint64_t>(event.remaining);
+        if (event.remaining < 0 && due > state.machineTime) return "an event is due before machine time 0";
         if (event.remaining > 0 && static_cast<std::uint64_t>(event.remaining) > longestDelay(event, state))
             return "an event is due later than it can be";
-        const std::uint64_t due = state.machineTime + static_cast<std::uint64_t>(event.remaining);
         if (due < previousDue) return "the event queue is out of order";
         previousDue = due;
         ++counts[static_cast<std::size_t>(event.kind)];
     }
-    if (counts[static_cast<std::size_t>(SavedEventKind::HostCallback)] != 1)
+    const auto count = [&counts](SavedEventKind kind) { return counts[static_cast<std::size_t>(kind)]; };
+    if (count(SavedEventKind::KeyPressDown) + count(SavedEventKind::KeyPressUp) + count(SavedEventKind::KeyPressTimed) >
+        longestKeyQueue)
+        return "more key presses queued than a state holds";
+    if (count(SavedEventKind::HostCallback) != 1)
         return "the event queue must hold the EventCallback once";
     for (std::size_t kind = 0; kind < counts.size(); ++kind)
         if (!isKeyPress(static_cast<SavedEventKind>(kind)) && counts[kind] > 1)
             return "a device's event is queued twice";
-    const auto queued = [&counts](SavedEventKind kind) { return counts[static_cast<std::size_t>(kind)] == 1; };
+    const auto queued = [&count](SavedEventKind kind) { return count(kind) == 1; };
     for (std::size_t i = 0; i < state.timers.size(); ++i) {
         const auto tick = static_cast<SavedEventKind>(static_cast<std::size_t>(SavedEventKind::TimerA) + i);
         if (state.timers[i].scheduled != queued(tick)) return "a timer's tick is not queued as the timer says";
+        // Its tick would come back at once, again and again.
+        if (state.timers[i].scheduled && state.timers[i].period == -1) return "a timer without a clock is counting";
     }
     if (state.watchdogScheduled && !queued(SavedEventKind::Watchdog)) return "the watchdog's tick is not queued as it says";
+    // Turning the watchdog off takes its tick out of the queue.
+    const bool watchdogOn = (storedRegister(state, RegisterAddress::TCSRW) >> RegisterBit::WDON & 1) != 0;
+    if (state.watchdogScheduled && !watchdogOn) return "the watchdog counts while it is off";
     return std::nullopt;
 }
 
@@ -119,22 +129,27 @@ std::variant<MachineState, std::string> readBody(ByteReader& in) {
     }
     state.watchdogScheduled = flag();
     copy(state.switchStates, boardSwitchCount);
-    std::ranges::copy(in.getBytes(portPinCount), state.savedDirections.begin());
-    std::ranges::copy(in.getBytes(irqPinCount), state.edgeSelects.begin());
+    const std::span<const std::uint8_t> directions = in.getBytes(portPinCount);
+    std::copy(directions.begin(), directions.end(), state.savedDirections.begin());
+    const std::span<const std::uint8_t> edges = in.getBytes(irqPinCount);
+    std::copy(edges.begin(), edges.end(), state.edgeSelects.begin());
     state.callbackPeriod = in.get32();
     const std::uint32_t eventCount = in.get32();
     if (eventCount > longestQueue) return "it is corrupt (more queued events than a machine holds)";
     if (in.exhausted() || eventCount > in.remaining() / StateFormat::eventRecordSize) return "it is truncated";
     for (std::uint32_t i = 0; i < eventCount; ++i) {
-        const std::optional<SavedEvent> event = readEvent(in);
-        if (!event) return "it is corrupt (an event it names does not exist)";
-        state.events.push_back(*event);
+        const auto event = readEvent(in);
+        if (const auto* fault = std::get_if<const char*>(&event)) return std::string("it is corrupt (") + *fault + ")";
+        state.events.push_back(std::get<SavedEvent>(event));
     }
 
     if (in.remaining() != 0) return "it is corrupt (bytes after the last event)";
     const auto neitherZeroNorOne = [](std::uint8_t value) { return value > 1; };
-    if (!flagsValid || std::ranges::any_of(state.switchStates, neitherZeroNorOne) ||
-        std::ranges::any_of(state.savedDirections, neitherZeroNorOne))
+    const auto anyNeitherZeroNorOne = [&](std::span<const std::uint8_t> values) {
+        return std::any_of(values.begin(), values.end(), neitherZeroNorOne);
+    };
+    if (!flagsValid || anyNeitherZeroNorOne(state.switchStates) || anyNeitherZeroNorOne(state.savedDirections) ||
+        anyNeitherZeroNorOne(readLatches(state)))
         return "it is corrupt (a flag or a switch is neither 0 nor 1)";
     if (state.powerMode >= powerModeCount) return "it is corrupt (no such power mode)";
     if (state.machineTime > latestMachineTime) return "it is corrupt (its machine time is beyond any run)";

@@ -114,6 +114,18 @@ TEST_F(RunLoopTest, RepeatingEventsAreRescheduledFromTheTimeTheyFired) {
     EXPECT_EQ(dueOf("ticker"), 600u);
 }
 
+// An event that comes back at once for ever (a timer's tick without a clock)
+// would stand machine time still and keep the EventCallback from its turn:
+// it fires twice at a time, and the CPU runs in between. (Once, an event may
+// come back at once: a key held for no time.)
+TEST_F(RunLoopTest, AnEventComingBackAtOnceForEverLetsMachineTimeGoOn) {
+    ScriptedEvent& spinner = event("spinner", 0);
+    spinner.repeatCount = 1'000'000;
+    machine->schedule(spinner);
+    for (int slice = 0; slice < 5000 && machine->machineTime < 1000; ++slice) machine->runSlices(1000);
+    EXPECT_GE(machine->machineTime, 1000u);
+}
+
 struct PeriodCase {
     std::uint64_t elapsedTicks;  // host ticks between construction and the first firing
     std::uint32_t expectedPeriod;
@@ -184,6 +196,56 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
     EXPECT_EQ(machine->eventQueue.list().front().due, 4000u);
     // 1000 > 0 after the first slice: one sleep; the next mark is 161,000 ahead.
     EXPECT_EQ(clock.sleeps, std::vector<unsigned>{20});
+}
+
+// runUntil, the entry through which a host drives machine time.
+
+// A fresh machine executes 2-state NOPs from address 0; the EventCallback,
+// its clock standing still, keeps its period of 1000 states.
+TEST_F(RunLoopTest, RunUntilRunsSliceAfterSliceUpToTheTarget) {
+    machine->running = true;
+    machine->runUntil(10'000);
+    EXPECT_EQ(machine->machineTime, 10'000u);
+    EXPECT_EQ(machine->cpu.pc, 10'000);
+
+    // The last slice ends at its event, here beyond the target.
+    machine->runUntil(10'500);
+    EXPECT_EQ(machine->machineTime, 11'000u);
+}
+
+TEST_F(RunLoopTest, RunUntilStopsWhenTheCpuHalts) {
+    // NOP; SLEEP, from the reset vector 0x0004.
+    const std::uint8_t program[] = {0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x01, 0x80};
+    machine->loadRom(program, sizeof program);
+    machine->reset();
+    machine->runUntil(10'000);
+    EXPECT_TRUE(machine->isIdle());
+    EXPECT_EQ(machine->machineTime, 4u);
+}
+
+// Machine time stands still while the CPU is halted: each call fires one
+// event, so that the host decides how long it lets the halted machine spin.
+TEST_F(RunLoopTest, RunUntilFiresOneEventACallWhileTheCpuIsHalted) {
+    machine->powerDown.powerMode = PowerMode::SleepHigh;
+    machine->schedule(event("first", 100));
+    machine->schedule(event("second", 200));
+
+    machine->runUntil(10'000);
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    machine->runUntil(10'000);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(machine->machineTime, 0u);
+}
+
+TEST_F(RunLoopTest, RunUntilEndsWithTheSliceInWhichTheRunIsStopped) {
+    ScriptedEvent& stopper = event("stopper", 2500);
+    stopper.onFire = [&] { machine->stop(); };
+    machine->schedule(stopper);
+
+    machine->running = true;
+    machine->runUntil(10'000);
+    EXPECT_EQ(machine->machineTime, 2500u);
+    EXPECT_FALSE(machine->running);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // then the ROM image, any size. The run ends within a bounded number of
 // slices; afterwards the queue holds no more than the machine's own events
 // and the timed presses still held; destroying the machine frees the rest.
+// The seed "firmware" is the calculator's own image with 1 + 1 = and ON/C
+// typed on it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

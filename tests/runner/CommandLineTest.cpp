@@ -1,5 +1,6 @@
 // abacor-run as a user runs it: the binary, its output and its exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -63,12 +64,40 @@ TEST_F(CommandLineTest, ExitStatusSaysWhatWentWrong) {
         {"--rom " + tooLarge, 1, "is larger than 60,928 bytes"},
         {"--rom " + fits + " --states 100", 0, ""},
         {"--rom " + fits + " --screenshot " + (directory / "no" / "such" / "x.png").string(), 1, "abacor-run: "},
+        {"--save-state ''", 2, "--save-state needs a file name"},
+        {"--rom " + directory.string(), 1, "cannot read the ROM image '" + directory.string() + "': it is a directory"},
     };
     for (const Case& c : cases) {
         const CommandOutcome outcome = runAbacor(c.arguments);
         EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
     }
+}
+
+// Only a regular file is read as a ROM image: a pipe would keep the runner
+// waiting for ever (the test's timeout ends it).
+TEST_F(CommandLineTest, APipeIsNoRomImage) {
+    const auto pipe = directory / "image.rom";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const CommandOutcome outcome =
+        runCommand("timeout 10 " + std::string(ABACOR_RUN) + " --rom " + pipe.string() + " --states 100 2>&1");
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("it is not a regular file"), std::string::npos) << outcome.output;
+}
+
+TEST_F(CommandLineTest, ARomImageShorterThanItsVectorTableIsRunWithAWarning) {
+    for (const std::string& image : {std::string(), std::string(1, '\0'), std::string(41, '\0')}) {
+        const std::string rom = writeFile("short.rom", image);
+        const CommandOutcome outcome = runAbacor("--rom " + rom + " --states 100");
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        const std::string size = image.size() == 1 ? "1 byte" : std::to_string(image.size()) + " bytes";
+        EXPECT_NE(outcome.output.find("abacor-run: warning: the ROM image '" + rom + "' is " + size +
+                                      " long, shorter than its vector table (42 bytes)"),
+                  std::string::npos)
+            << outcome.output;
+    }
+    const std::string whole = writeFile("whole.rom", std::string(42, '\0'));
+    EXPECT_EQ(runAbacor("--rom " + whole + " --states 100").output, "");
 }
 
 }  // namespace

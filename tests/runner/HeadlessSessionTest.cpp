@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -92,6 +93,19 @@ TEST_F(HeadlessSessionTest, AHaltedCpuEndsAWaitInsteadOfHangingIt) {
     options.states = 80'000'000;
     play();
     EXPECT_EQ(machine->machineTime, 4u);
+}
+
+// A wait that would end beyond the end of machine time runs on (until the
+// CPU halts here) instead of ending at once.
+TEST_F(HeadlessSessionTest, AWaitBeyondTheEndOfMachineTimeRunsOn) {
+    // mov.w #2000,r0; loop: subs #1,r0; mov.w r0,r0; bne loop; orc #80,ccr; sleep; bra -4
+    loadProgram({0x00, 0x04, 0x00, 0x00, 0x79, 0x00, 0x07, 0xD0, 0x1B, 0x00, 0x0D, 0x00, 0x46, 0xFA, 0x04, 0x80,
+                 0x01, 0x80, 0x40, 0xFC});
+    options.script = {{ScriptStep::Kind::Wait, 0, 10, {}},
+                      {ScriptStep::Kind::Wait, 0, std::numeric_limits<std::uint64_t>::max(), {}}};
+    play();
+    EXPECT_TRUE(machine->powerDown.isHalted());
+    EXPECT_GT(machine->machineTime, 15'000u);
 }
 
 TEST(RunReport, DumpsSixteenBytesALineInUpperCaseHex) {

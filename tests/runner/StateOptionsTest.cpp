@@ -6,25 +6,19 @@
 #include <fstream>
 
 #include "support/RunCommand.h"
+#include "support/TestWithFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class StateOptionsTest : public ::testing::Test {
+// A folder of each test's own: ctest runs them side by side.
+class StateOptionsTest : public TestWithFolder {
 protected:
-    StateOptionsTest() : directory(fs::temp_directory_path() / "abacor-run-state-test") {
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-    }
-    ~StateOptionsTest() override { fs::remove_all(directory); }
-
     CommandOutcome run(const std::string& arguments) {
         return runCommand(std::string(ABACOR_RUN) + " " + arguments + " 2>&1");
     }
     std::string file(const char* name) const { return (directory / name).string(); }
-
-    fs::path directory;
 };
 
 // The machine time that --regs prints.
@@ -59,6 +53,21 @@ TEST_F(StateOptionsTest, UnusableStateEndsTheRunWithItsReason) {
     const CommandOutcome missing = run("--load-state " + file("none.state"));
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("there is none"), std::string::npos) << missing.output;
+}
+
+// A device is never replaced by a state file, even through a link (as root,
+// /dev/null itself would go).
+TEST_F(StateOptionsTest, ASaveLeavesADeviceAlone) {
+    const fs::path link = directory / "null.state";
+    fs::create_symlink("/dev/null", link);
+    const CommandOutcome outcome = run("--states 1000 --save-state " + link.string());
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.output.find("abacor-run: cannot save the state to " + link.string() + ": it is not a regular file"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 }  // namespace

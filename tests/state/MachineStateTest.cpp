@@ -118,6 +118,24 @@ TEST_F(MachineStateTest, EqualDueTimesKeepTheirOrder) {
     EXPECT_EQ(again.events[1].kind, SavedEventKind::KeyPressUp);
 }
 
+// What the reader would refuse is not written: every state saved can be
+// read again.
+TEST_F(MachineStateTest, WhatNoStateHoldsIsNotCaptured) {
+    const std::vector<std::pair<std::function<void(Machine&)>, const char*>> cases = {
+        {[](Machine& m) { m.machineTime = latestMachineTime + 1; }, "its machine time has passed 2^62 states"},
+        {[](Machine& m) { for (std::size_t i = 0; i <= longestKeyQueue; ++i) m.pressKey(1); },
+         "more key presses are queued than a state holds (256)"},
+    };
+    for (const auto& [change, reason] : cases) {
+        FakeClock fresh;
+        Machine changed(nullptr, nullptr, fresh);
+        change(changed);
+        const auto captured = captureMachineState(changed);
+        ASSERT_TRUE(std::holds_alternative<std::string>(captured)) << reason;
+        EXPECT_NE(std::get<std::string>(captured).find(reason), std::string::npos) << std::get<std::string>(captured);
+    }
+}
+
 TEST_F(MachineStateTest, AnEventOfTheHostCannotBeSaved) {
     std::vector<std::string> log;
     ScriptedEvent own("RunTarget", 10, log);

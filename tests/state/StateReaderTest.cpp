@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string_view>
 
+#include "memory/RegisterTable.h"
 #include "state/StateFormat.h"
 #include "state/StateTestSupport.h"
 
@@ -99,10 +101,18 @@ TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
         {"long callback period", [](MachineState& s) { s.callbackPeriod = 1'000'001; }, "period is too long"},
         {"event kind 11", [](MachineState& s) { s.events[0].kind = static_cast<SavedEventKind>(11); },
          "an event it names does not exist"},
-        {"key 41", [](MachineState& s) { s.events[0].keyNumber = 41; }, "an event it names does not exist"},
+        {"key 41", [](MachineState& s) { s.events[0].keyNumber = 41; }, "an event names a key it does not press"},
         {"key number on a tick",
          [](MachineState& s) { s.events.push_back({SavedEventKind::TimerG, 9'000'000, 3}); },
-         "an event it names does not exist"},
+         "an event names a key it does not press"},
+        {"hold time on a KeyPressDown", [](MachineState& s) { s.events[0].kind = SavedEventKind::KeyPressDown; },
+         "an event holds what its kind does not have"},
+        {"pressed on the EventCallback", [](MachineState& s) { callback(s).pressed = true; },
+         "an event holds what its kind does not have"},
+        {"read latch 2", [](MachineState& s) { s.registerFile[registerFileSize() - 2 - flagRegisters.size()] = 2; }, "neither 0 nor 1"},
+        {"more key presses than a state holds",
+         [](MachineState& s) { s.events.insert(s.events.begin(), longestKeyQueue, {SavedEventKind::KeyPressUp, 0, 1}); },
+         "more key presses queued than a state holds"},
         {"no EventCallback",
          [](MachineState& s) {
              std::erase_if(s.events, [](const SavedEvent& e) { return e.kind == SavedEventKind::HostCallback; });
@@ -113,6 +123,16 @@ TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
          "a device's event is queued twice"},
         {"out of order", [](MachineState& s) { std::ranges::reverse(s.events); }, "out of order"},
         {"before time 0", [](MachineState& s) { s.events.front().remaining = -1; }, "before machine time 0"},
+        {"before time 0 by 2^63 states",
+         [](MachineState& s) { s.events.front().remaining = std::numeric_limits<std::int64_t>::min(); },
+         "before machine time 0"},
+        {"held beyond what 32 bits of delay hold",
+         [](MachineState& s) {
+             s.events[0].duration = 600'000;  // 4.8e9 states
+             s.events[0].pressed = true;
+             s.events[0].remaining = 600'000ll * 8'000;
+         },
+         "due later than it can be"},
         // Values that would hang the restored machine, or its host.
         {"callback period 0 (saved before the period's floor)", [](MachineState& s) { s.callbackPeriod = 0; },
          "the EventCallback's period is 0"},
@@ -130,6 +150,14 @@ TEST_F(StateReaderTest, ImpossibleStatesAreRefused) {
          "a timer's tick is not queued as the timer says"},
         {"Timer A's tick queued, the timer not scheduled", [](MachineState& s) { s.timers[0].scheduled = false; },
          "a timer's tick is not queued as the timer says"},
+        {"Timer A counting without a clock", [](MachineState& s) { s.timers[0].period = -1; },
+         "a timer without a clock is counting"},
+        {"watchdog scheduled while it is off",
+         [](MachineState& s) {
+             s.watchdogScheduled = true;
+             s.events.push_back({SavedEventKind::Watchdog, 8192});
+         },
+         "the watchdog counts while it is off"},
         {"watchdog scheduled, its tick not queued",
          [](MachineState& s) {
              s.watchdogScheduled = true;

@@ -3,7 +3,8 @@
 //   abacor-facegen --layout FILE --font FILE --out DIR
 //
 // writes into DIR the faceplate (faceplate.bmp, and faceplate.png to look at), the
-// selection masks (masks/<id>.jasc), the icon (icon.ico), the panel's text font
+// selection masks (masks/<id>.jasc), the icon (icon.ico, and icon-192.png and
+// icon-512.png for the web page's manifest), the panel's text font
 // (panelfont.agf), the firmware's headers
 // (lcd_layout.h, keyboard_layout.h) and the front panel's tables
 // (FaceplateTables.cpp). The same layout and font always give the same bytes.
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     std::vector<RgbaImage> icons;
     for (const int size : iconSizes) icons.push_back(face::paintIcon(layout, size));
     written = written && writeFile(out / "icon.ico", encodeIcon(icons));
+    for (const int size : {192, 512}) {
+        const std::string name = "icon-" + std::to_string(size) + ".png";
+        if (!writePng((out / name).string(), face::paintIcon(layout, size), error)) return fail(error);
+    }
     written = written && writeFile(out / "panelfont.agf", encodeGlyphFont(face::makePanelFont(*font)));
     written = written && writeFile(out / "lcd_layout.h", face::lcdHeader(layout));
     written = written && writeFile(out / "keyboard_layout.h", face::keyboardHeader(layout));

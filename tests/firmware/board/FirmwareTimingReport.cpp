@@ -2,13 +2,15 @@
 // states are 1 ms), on the emulated machine: from the key going down to the
 // display's last change, and to the CPU asleep again with every timer
 // stopped. Every key of the key-sequence tables, each typed once the one
-// before is done, and y^x, LN and e^x over a spread of arguments. Also the
-// image's size and the RAM the firmware uses. Not a test: run it by hand.
+// before is done, and y^x, LN and e^x over a spread of arguments; and how
+// soon ON/C stops a search. Also the image's size and the RAM the firmware
+// uses. Not a test: run it by hand.
 //
 //   ./build/tests/firmware/board/firmware_timing_report
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace {
 constexpr std::uint64_t keyGoal = 800'000;
 constexpr std::uint64_t transcendentalGoal = 2'400'000;
 constexpr std::uint64_t longestKey = 50'000'000;
+constexpr std::uint64_t stopGoal = 800'000;
 
 // Notes the machine time of every write into display RAM, and how deep the
 // stack went.
@@ -108,6 +111,40 @@ KeyTime worstLastKey(Timing& timing, const std::vector<std::string>& sequences) 
     return worst;
 }
 
+bool busy(CalculatorSession& session) { return session.display().find("BUSY") != std::string::npos; }
+
+// ON/C pressed `after` states into the search that the last key of the
+// sequence starts: the states from ON/C going down to BUSY off, or nothing
+// when the search is over by then.
+std::optional<std::uint64_t> stopTime(const std::string& sequence, std::uint64_t after) {
+    CalculatorSession session(firmwareImage());
+    const std::vector<int> keys = keyNumbers(sequence);
+    session.type(std::vector<int>(keys.begin(), keys.end() - 1));
+    session.machine.pressKeyFor(3, keys.back());
+    session.runUntilIdle(after);
+    if (!busy(session)) return std::nullopt;
+    session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, keyNumbers("ON/C").front());
+    const std::uint64_t pressed = session.machine.machineTime;
+    while (busy(session) && session.machine.machineTime - pressed < longestKey) session.runUntilIdle(100);
+    return session.machine.machineTime - pressed;
+}
+
+// The worst over ON/C at a spread of moments into each search.
+KeyTime worstStop(const std::vector<std::string>& sequences) {
+    KeyTime worst;
+    for (const std::string& sequence : sequences)
+        for (std::uint64_t after = 24'000; after < longestKey; after *= 2)
+            if (const auto states = stopTime(sequence, after)) keep(worst, {*states, *states, sequence});
+    return worst;
+}
+
+std::string cashFlowKeys(const std::string& cf0, int flows, int firstRepeat) {
+    std::string keys = cf0 + " CFj";
+    for (int j = 0; j < flows; ++j)
+        keys += " " + std::to_string(400 + 10 * j) + " CFj " + std::to_string(firstRepeat - j) + " Nj";
+    return keys;
+}
+
 }  // namespace
 
 int main() {
@@ -147,6 +184,15 @@ int main() {
                                           "227 SHIFT x^2", "0.0000000001 SHIFT x^2", "0.0000000001 ± SHIFT x^2",
                                           "123.456789 SHIFT x^2"}),
              transcendentalGoal);
+
+    std::printf("\nON/C while a search works, from ON/C down to BUSY off (goal %llu):\n",
+                static_cast<unsigned long long>(stopGoal));
+    printRow("I/YR", worstStop({"360 N 200000 PV 1264.14 ± PMT 0 FV I/YR", "SHIFT PV 36 N 25000 PV 450 ± PMT 12000 ± FV I/YR",
+                                "10 N 1000 PV 100 PMT 0 FV I/YR"}),
+             stopGoal);
+    printRow("IRR", worstStop({cashFlowKeys("1000000 ±", 30, 99) + " SHIFT NPV",
+                               cashFlowKeys("100000 ±", 10, 12) + " SHIFT NPV"}),
+             stopGoal);
 
     const std::uint16_t bssEnd = requiredRomSymbol(FIRMWARE_SYMBOLS, "_bss_end");
     const std::uint16_t ramStart = requiredRomSymbol(FIRMWARE_SYMBOLS, "_data_start");

@@ -2,6 +2,8 @@
 // still works, contacts that bounce, and keys held together.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CalculatorSession.h"
 #include "firmware/keys/KeySequenceTable.h"
 
@@ -17,18 +19,58 @@ protected:
         session.machine.releaseKey(keyNumbers(key).front());
         session.runUntilIdle(thenStates);
     }
+    // Keys typed briskly, 3 ms down and 3 ms up, while a long key works.
+    void tap(const std::string& keys) {
+        for (const int key : keyNumbers(keys)) {
+            session.machine.pressKeyFor(3, key);
+            session.runUntilIdle(6 * KeyPressTimed::statesPerUnit);
+        }
+    }
 
     CalculatorSession session{firmwareImage()};
 };
 
-// Solving for the rate takes several times the typing interval.
+// IRR of thirty flows of 99 periods takes several times the typing interval.
 TEST_F(Keyboard, KeysTypedWhileAKeyWorksAreAllTakenAndBusyShows) {
-    ASSERT_TRUE(session.type(keyNumbers("360 N 200000 PV 1264.14 ± PMT 0 FV I/YR")));
-    ASSERT_FALSE(session.idle()) << "I/YR is done before the next key: this case shows nothing";
+    std::string keys = "1 ± CFj";
+    for (int j = 0; j < 30; ++j) keys += " 1 CFj 99 Nj";
+    ASSERT_TRUE(session.type(keyNumbers(keys + " SHIFT NPV")));
+    ASSERT_FALSE(session.idle()) << "IRR is done before the next key: this case shows nothing";
     EXPECT_NE(session.display().find("BUSY"), std::string::npos) << session.display();
     ASSERT_TRUE(session.type(keyNumbers("7 + 1 =")));
     ASSERT_TRUE(session.runUntilIdle(20'000'000));
     EXPECT_EQ(session.display(), "8.00");
+}
+
+// Thirty flows after CF0, each repeated 70 to 99 times: a long search for IRR.
+std::string longCashFlows() {
+    std::string keys = "1000000 ± CFj";
+    for (int j = 0; j < 30; ++j) keys += " " + std::to_string(400 + 10 * j) + " CFj " + std::to_string(99 - j) + " Nj";
+    return keys;
+}
+
+bool busy(CalculatorSession& session) { return session.display().find("BUSY") != std::string::npos; }
+
+TEST_F(Keyboard, ALineTypedWhileASearchWorksIsAllTaken) {
+    ASSERT_TRUE(session.type(keyNumbers(longCashFlows() + " SHIFT NPV")));
+    tap("123456789 + 987654321 = × 2 - 1 = ÷ 3 =");
+    ASSERT_TRUE(busy(session)) << "IRR is done before the line is typed: this case shows nothing";
+    ASSERT_TRUE(session.runUntilIdle(200'000'000));
+    EXPECT_EQ(session.display(), "740,740,739.67");
+}
+
+// The ON/C is taken by the stop and the keys typed before it go with it; a
+// key typed after it counts. (How soon the search stops is in
+// firmware_timing_report.)
+TEST_F(Keyboard, OnCWhileBusyStopsTheSearchAndWhatShowedBeforeStays) {
+    ASSERT_TRUE(session.type(keyNumbers("360 N 200000 PV 1264.14 ± PMT 0 FV")));
+    tap("I/YR 7 +");
+    ASSERT_TRUE(busy(session)) << "I/YR is done before ON/C: this case shows nothing";
+    tap("ON/C SHIFT");
+    ASSERT_TRUE(session.runUntilIdle(20'000'000));
+    EXPECT_EQ(session.display(), "0.00 [SHIFT FV]");
+    ASSERT_TRUE(session.type(keyNumbers("SHIFT RCL I/YR")));
+    EXPECT_EQ(session.display(), "0.00 [I/YR]");
 }
 
 TEST_F(Keyboard, ABouncingKeyCountsOnce) {

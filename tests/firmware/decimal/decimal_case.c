@@ -186,12 +186,13 @@ uint8_t decimal_case_run(const char *text, decimal *result)
 
 void decimal_case_format(const decimal *value, char *text)
 {
-    static const char *const errors[] = {"", "overflow", "divide_by_zero", "invalid"};
+    static const char *const errors[] = {"",           "overflow",      "divide_by_zero", "invalid",
+                                         "no_solution", "several_rates", "full",           "stopped"};
     int16_t exponent = dec_exponent(value);
     uint8_t i;
     char *end = text;
     if (dec_status(value) != DEC_OK) {
-        const char *name = errors[dec_status(value) & 3];
+        const char *name = errors[dec_status(value) & 7];
         while ((*end++ = *name++) != 0)
             ;
         return;

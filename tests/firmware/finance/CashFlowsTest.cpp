@@ -1,11 +1,12 @@
 // The list of cash flows beyond the reference table: its capacity, the range
-// of Nj, and what a refused entry or a failed IRR leaves.
+// of Nj, and what a refused entry or a failed or stopped IRR leaves.
 #include <gtest/gtest.h>
 
 #include "DecimalText.h"
 
 extern "C" {
 #include "cash_flows.h"
+#include "rate_solver.h"
 }
 
 namespace {
@@ -35,7 +36,7 @@ protected:
 TEST_F(CashFlowsTest, HoldsCf0AndThirtyMoreFlows) {
     for (int j = 0; j < CASH_FLOWS_MAX; ++j) ASSERT_EQ(add(std::to_string(j + 1).c_str()), DEC_OK) << "flow " << j;
     EXPECT_EQ(CASH_FLOWS_MAX, 31);
-    EXPECT_EQ(add("-5"), DEC_INVALID);
+    EXPECT_EQ(add("-5"), DEC_FULL);
     EXPECT_EQ(flows.count, CASH_FLOWS_MAX);
     // 1 + 2 + ... + 31 at a zero rate: the refused flow counts nowhere.
     EXPECT_EQ(text(npvAt("0")), text(number("496")));
@@ -76,8 +77,33 @@ TEST_F(CashFlowsTest, AFailedIrrKeepsTheRate) {
     ASSERT_EQ(add("-100"), DEC_OK);
     ASSERT_EQ(add("230"), DEC_OK);
     ASSERT_EQ(add("-132"), DEC_OK);
-    EXPECT_EQ(cash_flows_irr(&rate, &flows), DEC_INVALID) << "10 % and 20 % both balance the flows";
+    EXPECT_EQ(cash_flows_irr(&rate, &flows), DEC_SEVERAL_RATES) << "10 % and 20 % both balance the flows";
     EXPECT_EQ(text(rate), text(number("7")));
+}
+
+// The stop request says stop at its `stopAt`-th question.
+int questions = 0, stopAt = 0;
+std::uint8_t stopRequest() { return ++questions == stopAt; }
+
+// Stopped at each question the search asks in turn, IRR says DEC_STOPPED
+// and keeps the rate; past the last one, the search ends as without a stop.
+TEST_F(CashFlowsTest, IrrStopsAtEveryQuestionOfTheStopRequest) {
+    for (const char* flow : {"-1000", "300", "-200", "700"}) ASSERT_EQ(add(flow), DEC_OK);
+    ASSERT_EQ(repeat("3"), DEC_OK);
+    rate_solver_set_stop_request(stopRequest);
+    for (stopAt = 1;; ++stopAt) {
+        decimal rate = number("7");
+        questions = 0;
+        const std::uint8_t status = cash_flows_irr(&rate, &flows);
+        if (questions < stopAt) {
+            EXPECT_EQ(status, DEC_OK);
+            EXPECT_GT(stopAt, 20) << "asked before every group of every sum";
+            break;
+        }
+        ASSERT_EQ(status, DEC_STOPPED) << "at question " << stopAt;
+        EXPECT_EQ(text(rate), text(number("7")));
+    }
+    rate_solver_set_stop_request(nullptr);
 }
 
 }  // namespace

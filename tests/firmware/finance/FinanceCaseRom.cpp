@@ -1,5 +1,6 @@
 #include "FinanceCaseRom.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -43,9 +44,11 @@ FinanceCaseRom::Run FinanceCaseRom::run(int caseNumber) const {
     machine->instructionObserver = nullptr;
 
     Run run;
-    run.finished = machine->powerDown.isHalted() && marks.times.size() == 2;
+    run.finished = machine->powerDown.isHalted() && marks.times.size() >= 2;
     run.lowestStack = marks.lowestStack;
-    if (run.finished) run.solveStates = marks.times[1] - marks.times[0];
+    if (run.finished) run.solveStates = marks.times.back() - marks.times.front();
+    for (std::size_t i = 1; i < marks.times.size(); ++i)
+        run.longestUnasked = std::max(run.longestUnasked, marks.times[i] - marks.times[i - 1]);
     char text[resultCapacity] = {};
     machine->readMemory(result, reinterpret_cast<std::uint8_t*>(text), resultCapacity - 1);
     run.result = text;

@@ -14,6 +14,7 @@ public:
         bool finished = false;            // the program solved the case and halted
         std::string result;               // as the table writes numbers, or the error's name
         std::uint64_t solveStates = 0;    // the states of the solution alone
+        std::uint64_t longestUnasked = 0; // the longest stretch of it without a stop question
         std::uint16_t lowestStack = 0xFFFF;
     };
     Run run(int caseNumber) const;

@@ -2,9 +2,10 @@
 // computed with Python's decimal module by reference/make_finance_cases.py)
 // run through the calculator's financial functions built for the host: each
 // result agrees with the reference to 10 significant digits, each error case
-// gives an error.
+// gives the error the table names.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -30,8 +31,8 @@ TEST_P(FinanceReferenceTest, AgreesToTenDigits) {
     finance_case_solve(&c, &result);
     char text[24];
     decimal_case_format(&result, text);
-    if (entry.expected == "error") {
-        EXPECT_NE(dec_status(&result), DEC_OK) << "gives " << text;
+    if (!entry.expected.empty() && std::isalpha(static_cast<unsigned char>(entry.expected[0]))) {
+        EXPECT_EQ(text, entry.expected);
         return;
     }
     ASSERT_EQ(dec_status(&result), DEC_OK) << "gives " << text;

@@ -10,7 +10,7 @@ struct FinanceTableCase {
     int line;
     int number;            // its place among the cases, from 0
     std::string text;      // the case, up to the " : "
-    std::string expected;  // a number, or "error"
+    std::string expected;  // a number, or the name of an error (no_solution, ...)
 };
 
 std::vector<FinanceTableCase> readFinanceTable(const std::string& path);

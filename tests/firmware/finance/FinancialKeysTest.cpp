@@ -2,7 +2,7 @@
 // reference/financial_key_sequences.txt (written by make_finance_cases.py
 // from the same reference as the table of cases) gives its display on the
 // host and, built for the H8/300, on the emulated chip; BUSY is lit around
-// the solutions that search.
+// the solutions that search, and a search that ON/C stops changes nothing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,6 +17,7 @@
 extern "C" {
 #include "calculator.h"
 #include "finance.h"
+#include "rate_solver.h"
 }
 
 namespace {
@@ -79,6 +80,28 @@ TEST(FinancialKeysBusy, LitWhileARateIsSearchedFor) {
         keys.display(c.keys);
         EXPECT_EQ(busyChanges, c.changes) << c.keys;
     }
+}
+
+// Every search stopped before its first evaluation, as by an ON/C typed at once.
+TEST(FinancialKeysStopped, LeaveTheDisplayAndTheRegistersAsTheyWere) {
+    rate_solver_set_stop_request([]() -> std::uint8_t { return 1; });
+    const struct {
+        const char* keys;
+        const char* display;
+    } cases[] = {
+        {"360 N 200000 PV 1264.14 ± PMT 0 FV I/YR", "0.00 [FV]"},
+        {"360 N 200000 PV 1264.14 ± PMT 0 FV I/YR RCL I/YR", "0.00 [I/YR]"},
+        {"100 ± CFj 150 CFj SHIFT NPV", "150.00 [CF]"},
+        {"100 ± CFj 150 CFj 7 SHIFT NPV", "7."},
+        {"100 ± CFj 150 CFj 7 SHIFT NPV PV", "7.00 [PV]"},
+        {"100 ± CFj 150 CFj 2 × 3 = SHIFT NPV PV", "6.00 [PV]"},
+    };
+    for (const auto& c : cases) {
+        HostKeys keys;
+        EXPECT_EQ(keys.display(c.keys), c.display) << c.keys;
+        EXPECT_EQ(busyChanges, (std::vector<int>{1, 0})) << c.keys;
+    }
+    rate_solver_set_stop_request(nullptr);
 }
 
 }  // namespace

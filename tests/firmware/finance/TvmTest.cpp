@@ -1,11 +1,12 @@
 // The time-value-of-money registers beyond the reference table: what power-on
-// and CLR TVM leave, P/YR's range, failed solutions that change nothing, and
-// rates beyond the number range.
+// and CLR TVM leave, P/YR's range, failed or stopped solutions that change
+// nothing, and rates beyond the number range.
 #include <gtest/gtest.h>
 
 #include "DecimalText.h"
 
 extern "C" {
+#include "rate_solver.h"
 #include "tvm.h"
 }
 
@@ -73,6 +74,17 @@ TEST_F(TvmTest, RatesBeyondTheNumberRangeEndInAnError) {
     // A rate of almost -100 %: 1E99 shrinking to 1E-99 in one period.
     set("1", "0", "1E99", "0", "-1E-99");
     EXPECT_NE(tvm_solve(&t, TVM_I_YR), DEC_OK);
+}
+
+std::uint8_t stopAtOnce() { return 1; }
+
+TEST_F(TvmTest, AStoppedSearchKeepsTheRate) {
+    set("360", "3", "200000", "-1264.14", "0");
+    rate_solver_set_stop_request(stopAtOnce);
+    EXPECT_EQ(tvm_solve(&t, TVM_I_YR), DEC_STOPPED);
+    rate_solver_set_stop_request(nullptr);
+    EXPECT_EQ(text(t.value[TVM_I_YR]), text(number("3")));
+    EXPECT_EQ(tvm_solve(&t, TVM_I_YR), DEC_OK);
 }
 
 }  // namespace

@@ -20,17 +20,22 @@ from pathlib import Path
 DIGITS = 12
 CALC = decimal.Context(prec=DIGITS, rounding=decimal.ROUND_HALF_UP, Emax=999, Emin=-999)
 decimal.setcontext(CALC)
-WIDE = decimal.Context(prec=50)  # for laying out digits, never for arithmetic
-ERROR = "Error"
+WIDE = decimal.Context(prec=50)  # for laying out digits and for the references of statistics
+
+# Each kind of error shows its own text, `Error n`.
+OVERFLOW = "Error 1"
+DIVIDE_BY_ZERO = "Error 2"
+INVALID = "Error 3"
+TOO_FEW_VALUES = "Error 8"
 
 
 def limit(value):
     """The calculator's range: 1E100 and beyond is an error, below 1E-99 is 0."""
-    if value == ERROR:
+    if isinstance(value, str):
         return value
     value = CALC.plus(value)
     if abs(value) >= D("1E100"):
-        return ERROR
+        return OVERFLOW
     if value != 0 and abs(value) < D("1E-99"):
         return D(0)
     return value
@@ -52,13 +57,12 @@ def scientific(value):
 
 
 def fixed(value, decimals):
-    """The fixed form, or None when the value needs the scientific one."""
+    """The fixed form, or None when the value needs the scientific one. A
+    value that rounds to zero shows as zero, without its sign."""
     if value.adjusted() >= DIGITS:
         return None
     while True:
         rounded = value.quantize(D(1).scaleb(-decimals), decimal.ROUND_HALF_UP, WIDE)
-        if rounded == 0 and value != 0:
-            return None
         integer_digits = max(rounded.adjusted() + 1, 1) if rounded else 1
         if integer_digits > DIGITS:
             return None
@@ -75,15 +79,15 @@ def show(value, fix=2, sci=False, lit=()):
     """The display text of a result, with the annunciators lit besides ERROR and SCI."""
     annunciators = list(lit)
     value = limit(value)
-    if value == ERROR:
-        text = ERROR
+    if isinstance(value, str):
+        text = value
         annunciators.append("ERROR")
     else:
         text = None if sci else fixed(value, fix)
         if text is None:
             text = scientific(value)
             annunciators.append("SCI")
-    order = ["SHIFT", "M", "STO", "RCL", "ERROR", "SCI", "STAT"]
+    order = ["SHIFT", "M", "STO", "RCL", "INPUT", "ERROR", "SCI", "STAT"]
     annunciators = sorted(set(annunciators), key=order.index)
     return text + (f" [{' '.join(annunciators)}]" if annunciators else "")
 
@@ -97,10 +101,27 @@ def exp(x):
 
 
 def sample_deviation(values):
-    n = len(values)
-    mean = sum(D(v) for v in values) / n
-    return (sum((D(v) - mean) ** 2 for v in values) / (n - 1)).sqrt()
+    """Sx of the exact values, at 50 digits."""
+    with decimal.localcontext(WIDE):
+        n = len(values)
+        mean = sum(D(v) for v in values) / n
+        return (sum((D(v) - mean) ** 2 for v in values) / (n - 1)).sqrt()
 
+
+def mean(values):
+    with decimal.localcontext(WIDE):
+        return sum(D(v) for v in values) / len(values)
+
+
+def entered(values):
+    return " ".join(f"{v} Σ+" for v in values)
+
+
+# Data whose spread is tiny against the values.
+CLOSE_CENTS = ["12345.67", "12345.68", "12345.69"]
+CLOSE_TENTHS = ["98765.4", "98765.5", "98765.7", "98765.9"]
+CLOSE_UNITS = ["1000001", "1000002", "1000003"]
+CLOSE_THOUSANDTHS = ["123456789.012", "123456789.013", "123456789.015", "123456789.011"]
 
 # Each case: the keys, then the display text, written out or computed by show().
 CASES = [
@@ -124,15 +145,20 @@ CASES = [
     ("5 ← 7", "7."),
     ("12 + 3 = ←", "0.00"),
     ("12 + 3 = ← + 4 =", "4.00"),
-    ("# ± negates the entry or the value shown", None),
+    ("# ± negates the entry or the value shown; where a number is awaited it starts one, negative", None),
     ("5 ±", "-5."),
     ("5 ± ±", "5."),
     ("5 ± 2", "-52."),
     ("1234.5 ±", "-1,234.5"),
     ("5 = ±", "-5.00"),
     ("2 - 5 = ±", "3.00"),
-    ("5 + ± =", "0.00"),
-    ("±", "0.00"),
+    ("5 + ± =", "5.00"),
+    ("±", "-0."),
+    ("± 5", "-5."),
+    ("± 5 =", "-5.00"),
+    ("5 + ± 3 =", "2.00"),
+    ("5 + 3 ON/C ± 2 =", "3.00"),
+    ("7 STO 1 RCL 1 ±", "-7.00"),
     ("0 - 123456789012 =", "-123,456,789,012."),
     ("0 - 1234.567 =", show(D(0) - D("1234.567"))),
     ("# Results in FIX 2, rounded half away from zero", None),
@@ -142,9 +168,16 @@ CASES = [
     ("0.005 =", "0.01"),
     ("1234567.891 =", "1,234,567.89"),
     ("2 / 3 =", show(D(2) / D(3))),
-    ("# Too small to show a digit, or too large for 12 digits: scientific form", None),
-    ("0.004 =", "4.-03 [SCI]"),
-    ("0.004 ± =", "-4.-03 [SCI]"),
+    ("# Too large for 12 digits: scientific form; too small for FIX n: zero, the value kept", None),
+    ("0.004 =", "0.00"),
+    ("0.004 ± =", "0.00"),
+    ("0.005 ± =", "-0.01"),
+    ("0.001 = DISP 9", "0.001000000"),
+    ("0.001 = DISP .", "1.-03 [SCI]"),
+    ("0.001 * 1000 =", "1.00"),
+    ("DISP 0 0.4 ± =", "0."),
+    ("DISP 9 1 / 3 * 3 - 1 =", "0.000000000"),
+    ("DISP . 1 / 3 * 3 - 1 =", show(D(1) / D(3) * D(3) - D(1), sci=True)),
     ("999999999999 + 1 =", "1. 12 [SCI]"),
     ("123456789012 =", "123,456,789,012."),
     ("99999999999.9 =", "99,999,999,999.9"),
@@ -161,7 +194,7 @@ CASES = [
     ("# DISP n: FIX n; DISP .: scientific; other keys end the wait", None),
     ("DISP 4 2 / 3 =", show(D(2) / D(3), fix=4)),
     ("DISP 0 2 / 3 =", "1."),
-    ("DISP 0 0.4 =", "4.-01 [SCI]"),
+    ("DISP 0 0.4 =", "0."),
     ("DISP 9 1 / 3 =", show(D(1) / D(3), fix=9)),
     ("DISP 9 1234567.891 =", show(D("1234567.891"), fix=9)),
     ("DISP . 12345 =", "1.2345 04 [SCI]"),
@@ -175,22 +208,23 @@ CASES = [
     ("DISP ON/C 5", "5."),
     ("# Overflow, division by zero and invalid arguments; the next key clears", None),
     ("10 y^x 99 =", "1. 99 [SCI]"),
-    ("10 y^x 99 * 10 =", "Error [ERROR]"),
+    ("10 y^x 99 * 10 =", show(OVERFLOW)),
     ("10 y^x 99 * 10 = 5", "0.00"),
     ("10 y^x 99 * 10 = 5 5 + 1 =", "6.00"),
-    ("1 / 0 =", "Error [ERROR]"),
+    ("1 / 0 =", show(DIVIDE_BY_ZERO)),
     ("1 / 0 = ON/C", "0.00"),
     ("1 / 0 = ON/C 7 + 1 =", "8.00"),
     ("1 / 0 = =", "0.00"),
-    ("4 ± √x", "Error [ERROR]"),
-    ("0 1/x", "Error [ERROR]"),
-    ("0 SHIFT √x", "Error [ERROR]"),
-    ("5 ± SHIFT √x", "Error [ERROR]"),
+    ("4 ± √x", show(INVALID)),
+    ("0 1/x", show(DIVIDE_BY_ZERO)),
+    ("0 SHIFT √x", show(INVALID)),
+    ("5 ± SHIFT √x", show(INVALID)),
     ("SHIFT x^2", "1.00"),
-    ("231 SHIFT x^2", "Error [ERROR]"),
+    ("231 SHIFT x^2", show(OVERFLOW)),
     ("230 SHIFT x^2", show(exp(D(230)))),
     ("# Underflow: a result below 1E-99 becomes 0", None),
-    ("10 y^x 99 = 1/x", "1.-99 [SCI]"),
+    ("10 y^x 99 = 1/x", "0.00"),
+    ("DISP . 10 y^x 99 = 1/x", "1.-99 [SCI]"),
     ("10 y^x 99 = 1/x / 100 =", "0.00"),
     ("10 y^x 99 ± = / 10 =", "0.00"),
     ("10 y^x 99 ± = ± / 10 =", "0.00"),
@@ -221,7 +255,12 @@ CASES = [
     ("100 INPUT 125 SHIFT %", "25.00"),
     ("125 INPUT 100 SHIFT %", "-20.00"),
     ("80 INPUT 100 SHIFT %", "25.00"),
-    ("0 INPUT 5 SHIFT %", "Error [ERROR]"),
+    ("0 INPUT 5 SHIFT %", show(DIVIDE_BY_ZERO)),
+    ("# INPUT is lit while its value waits to be the base of Δ%", None),
+    ("100 INPUT", "100.00 [INPUT]"),
+    ("100 INPUT 125", "125. [INPUT]"),
+    ("100 INPUT 5 +", "5.00"),
+    ("100 INPUT ON/C", "0.00"),
     ("# x↔y exchanges the value shown with the pending operand", None),
     ("7 - 2 x↔y", "7.00"),
     ("7 - 2 x↔y =", "-5.00"),
@@ -243,8 +282,8 @@ CASES = [
     ("DISP 9 2 y^x 0.5 =", show(CALC.power(D(2), D("0.5")), fix=9)),
     ("DISP 9 1.05 y^x 30 =", show(CALC.power(D("1.05"), D(30)), fix=9)),
     ("2 ± y^x 3 =", "-8.00"),
-    ("2 ± y^x 0.5 =", "Error [ERROR]"),
-    ("0 y^x 2 ± =", "Error [ERROR]"),
+    ("2 ± y^x 0.5 =", show(INVALID)),
+    ("0 y^x 2 ± =", show(DIVIDE_BY_ZERO)),
     ("# RND rounds the value to the display format", None),
     ("DISP 9 2 / 3 = DISP 2 SHIFT 1/x DISP 9", "0.670000000"),
     ("DISP 9 2000 / 3 = DISP . SHIFT 1/x DISP 9", "666.666667000"),
@@ -267,7 +306,7 @@ CASES = [
     ("5 M+ 3 SHIFT M+ RCL M+", "2.00 [M]"),
     ("5 M+ 5 SHIFT M+", "5.00"),
     ("5 M+ ON/C ON/C", "0.00 [M]"),
-    ("10 y^x 99 * 9 = M+ M+", "Error [M ERROR]"),
+    ("10 y^x 99 * 9 = M+ M+", show(OVERFLOW, lit=["M"])),
     ("10 y^x 99 * 9 = M+ M+ ON/C RCL M+", "9. 99 [M SCI]"),
     ("# ON/C clears the entry, then the calculation; CLR ALL clears everything", None),
     ("5 + 3 ON/C", "0.00"),
@@ -296,11 +335,28 @@ CASES = [
     ("2 Σ+ 4 Σ+ 9 Σ+ 9 SHIFT Σ+", "2.00 [STAT]"),
     ("2 Σ+ 4 Σ+ 9 Σ+ 9 SHIFT Σ+ SHIFT /", "3.00 [STAT]"),
     ("2 Σ+ 2 SHIFT Σ+", "0.00"),
-    ("5 SHIFT Σ+", "Error [ERROR]"),
-    ("SHIFT /", "Error [ERROR]"),
-    ("7 Σ+ SHIFT *", "Error [ERROR STAT]"),
-    ("2 Σ+ 4 Σ+ SHIFT -", "2.00"),
+    ("5 SHIFT Σ+", show(TOO_FEW_VALUES)),
+    ("SHIFT /", show(TOO_FEW_VALUES)),
+    ("7 Σ+ SHIFT *", show(TOO_FEW_VALUES, lit=["STAT"])),
+    ("# CLR Σ shows CLEAr until the next key, which works on the value beneath", None),
+    ("2 Σ+ 4 Σ+ SHIFT -", "CLEAr"),
+    ("12 SHIFT - + 3 =", "15.00"),
     ("2 Σ+ 4 Σ+ SHIFT - 6 Σ+ SHIFT /", "6.00 [STAT]"),
+    ("# Sx of values whose spread is tiny against their size", None),
+    (entered(CLOSE_CENTS) + " SHIFT *", show(sample_deviation(CLOSE_CENTS), lit=["STAT"])),
+    (entered(CLOSE_CENTS) + " SHIFT /", show(mean(CLOSE_CENTS), lit=["STAT"])),
+    ("DISP 9 " + entered(CLOSE_TENTHS) + " SHIFT *", show(sample_deviation(CLOSE_TENTHS), fix=9, lit=["STAT"])),
+    ("DISP 9 " + entered(CLOSE_TENTHS) + " SHIFT /", show(mean(CLOSE_TENTHS), fix=9, lit=["STAT"])),
+    (entered(CLOSE_UNITS) + " SHIFT *", show(sample_deviation(CLOSE_UNITS), lit=["STAT"])),
+    ("DISP 9 " + entered(CLOSE_THOUSANDTHS) + " SHIFT *",
+     show(sample_deviation(CLOSE_THOUSANDTHS), fix=9, lit=["STAT"])),
+    ("DISP 9 " + entered(CLOSE_THOUSANDTHS) + " SHIFT /", show(mean(CLOSE_THOUSANDTHS), fix=9, lit=["STAT"])),
+    ("DISP 9 " + entered(["1000001", "5", "1000002", "1000003"]) + " 5 SHIFT Σ+ SHIFT *",
+     show(sample_deviation(CLOSE_UNITS), fix=9, lit=["STAT"])),
+    ("DISP 9 5 Σ+ 5 SHIFT Σ+ " + entered(CLOSE_UNITS) + " SHIFT *",
+     show(sample_deviation(CLOSE_UNITS), fix=9, lit=["STAT"])),
+    ("DISP 9 " + entered(CLOSE_TENTHS) + " 98765.9 SHIFT Σ+ SHIFT *",
+     show(sample_deviation(CLOSE_TENTHS[:-1]), fix=9, lit=["STAT"])),
 ]
 
 

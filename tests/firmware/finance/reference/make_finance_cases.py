@@ -4,7 +4,7 @@
 Every result is computed here at 60 significant digits with Python's decimal
 module, independently of the calculator's method: the time-value-of-money
 equation and the net present value are evaluated term by term, every rate
-(I/YR, IRR) is found by scanning 1 + rate over six decades for changes of
+(I/YR, IRR) is found by scanning 1 + rate over 24 decades for changes of
 sign and bisecting each one, and a rate exists only where exactly one
 change is found. Run it from anywhere; it rewrites finance_cases.txt and
 financial_key_sequences.txt beside itself.
@@ -18,8 +18,8 @@ finance_cases.txt, one case a line, fields separated by spaces:
 
 In a tvm case the register to solve for is written ?. A flow is an amount,
 or amount*Nj for an amount repeated Nj times; the first is CF0. The result
-is a number with 15 significant digits, or error when the calculator must
-show its error. The irr result is the annual rate in percent (periodic
+is a number with 15 significant digits, or the error the calculator must
+show: no_solution, several_rates, full or invalid. The irr result is the annual rate in percent (periodic
 rate times P/YR times 100).
 
 financial_key_sequences.txt: key sequences that use the financial keys and
@@ -36,15 +36,23 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PRECISION = 60
 RESULT_DIGITS = 15
 # 1 + rate is scanned from e^-7 to e^7 (rates from -99.9 % to about 110,000 %
-# a period) in steps of 1 %.
+# a period) in steps of 1 %, and in steps of 10 % beyond, out to e^-28 and
+# e^28 (rates within 10^-12 of -100 %, and up to 10^14 %).
 SCAN_LOW, SCAN_HIGH, SCAN_STEPS = -7, 7, 1400
+OUTER_REACH, OUTER_STEP = 28, Decimal("0.1")
 BISECTIONS = 200
 
 decimal.getcontext().prec = PRECISION
 
 
 class NoSolution(Exception):
-    """The calculator shows its error."""
+    """The calculator shows its error: `kind` names it as the table does,
+    no_solution (nothing balances), several_rates, full (no room for
+    another cash flow) or invalid (an argument out of range)."""
+
+    def __init__(self, why, kind="no_solution"):
+        super().__init__(why)
+        self.kind = kind
 
 
 def D(text):
@@ -54,7 +62,7 @@ def D(text):
 # ---------------------------------------------------------------- rate search
 
 def only_root(function):
-    """The one rate in (-1, e^7 - 1) where function changes sign; NoSolution
+    """The one rate in (-1, e^28 - 1) where function changes sign; NoSolution
     when there is none, or more than one."""
     def at(x):
         try:
@@ -62,22 +70,22 @@ def only_root(function):
         except (decimal.Overflow, decimal.DivisionByZero, decimal.InvalidOperation):
             return None
 
-    step = D(SCAN_HIGH - SCAN_LOW) / SCAN_STEPS
     brackets = []
     previous_x, previous_value = None, None
-    for k in range(SCAN_STEPS + 1):
-        x = D(SCAN_LOW) + step * k
+    for x in scan_points():
         value = at(x)
         if value is None:
             previous_x, previous_value = None, None
             continue
         if value == 0:
             brackets.append((x, x))
-        elif previous_value is not None and (previous_value < 0) != (value < 0):
+            previous_x, previous_value = None, None
+            continue
+        if previous_value is not None and (previous_value < 0) != (value < 0):
             brackets.append((previous_x, x))
         previous_x, previous_value = x, value
     if len(brackets) != 1:
-        raise NoSolution(f"{len(brackets)} roots")
+        raise NoSolution(f"{len(brackets)} roots", "several_rates" if brackets else "no_solution")
     low, high = brackets[0]
     low_value = at(low)
     for _ in range(BISECTIONS):
@@ -88,6 +96,17 @@ def only_root(function):
         else:
             high = middle
     return ((low + high) / 2).exp() - 1
+
+
+def scan_points():
+    """ln(1 + rate) in steps of 0.01 from -7 to 7, and of 0.1 beyond, out
+    to 1 + rate within a factor of e^28 (about 10^12) of 1."""
+    step = D(SCAN_HIGH - SCAN_LOW) / SCAN_STEPS
+    outer = D(OUTER_STEP)
+    points = [D(-OUTER_REACH) + outer * k for k in range(int((OUTER_REACH + SCAN_LOW) / OUTER_STEP))]
+    points += [D(SCAN_LOW) + step * k for k in range(SCAN_STEPS + 1)]
+    points += [D(SCAN_HIGH) + outer * (k + 1) for k in range(int((OUTER_REACH - SCAN_HIGH) / OUTER_STEP))]
+    return points
 
 
 # ---------------------------------------------------------- time value of money
@@ -107,6 +126,8 @@ def tvm_balance(n, rate, pv, pmt, fv, begin):
 def tvm_solve(unknown, begin, per_year, values):
     n, annual, pv, pmt, fv = (values.get(name) for name in REGISTERS)
     if unknown == "I/YR":
+        if n <= 0:
+            raise NoSolution("no periods", "invalid")
         rate = only_root(lambda i: tvm_balance(n, i, pv, pmt, fv, begin))
         return rate * per_year * 100
     rate = annual / per_year / 100
@@ -159,7 +180,7 @@ def net_present_value(amounts, rate):
 
 def internal_rate(per_year, flows):
     if len(flows) > 31:
-        raise NoSolution("too many flows")
+        raise NoSolution("too many flows", "full")
     amounts = expanded(flows)
 
     def npv_scaled(rate):
@@ -190,8 +211,8 @@ def parse_flows(texts):
 def result_text(compute):
     try:
         value = +compute()
-    except NoSolution:
-        return "error"
+    except NoSolution as error:
+        return error.kind
     if value == 0:
         return "0"
     return f"{value:.{RESULT_DIGITS - 1}E}"
@@ -237,6 +258,28 @@ TVM_CASES = [
     ("rate-of-a-loan-never-repaid", "end", 12, 10, "?", 1000, -10, 1000),
     ("term-of-a-payment-below-the-interest", "end", 12, "?", 12, 100000, -500, 0),
     ("term-without-payment-or-future-value", "end", 12, "?", 6, 1000, 0, 0),
+    # Losses of nearly everything, a loan of a million periods, extreme amounts.
+    ("loss-of-99-percent-in-a-period", "end", 1, 1, "?", -1000, 0, 10),
+    ("loss-of-97-percent-a-period-for-two", "end", 1, 2, "?", -1000, 0, "0.9"),
+    ("payments-of-a-loss", "end", 12, 10, "?", -1000, 5, 0),
+    ("million-periods", "end", 12, 999999, "?", 100, -1, 0),
+    ("tiny-payment-on-a-huge-loan", "end", 12, 360, "?", "999999999999", -1, 0),
+    ("huge-payment-on-a-tiny-loan", "end", 12, 360, "?", "0.01", "-999999999", 0),
+    ("fractional-term-rate", "end", 12, "30.5", "?", 5000, "-185.75", 0),
+    ("fractional-term-rate-begin", "begin", 12, "12.25", "?", 1000, -90, 0),
+    ("two-rates-of-a-deposit-and-a-debt", "end", 1, 10, "?", 1000, -300, 2000),
+    # Fewer periods than one.
+    ("half-a-period-rate", "end", 12, "0.5", "?", -1000, 0, 1010),
+    ("three-quarters-of-a-period-with-a-payment", "end", 1, "0.75", "?", 1000, -100, -950),
+    ("a-tenth-of-a-period-begin", "begin", 1, "0.1", "?", 1000, -50, -955),
+    ("no-periods-rate", "end", 12, 0, "?", 1000, -100, 0),
+    # More everyday loans and savings.
+    ("car-loan-monthly-rate", "end", 12, 60, "?", 25000, "-495.03", 0),
+    ("fifteen-year-mortgage-rate", "end", 12, 180, "?", 300000, -2500, 0),
+    ("balloon-loan-rate", "end", 12, 84, "?", 50000, -600, -20000),
+    ("retirement-savings-rate", "end", 12, 480, "?", 0, -500, 1000000),
+    ("quarterly-deposits-rate-begin", "begin", 4, 40, "?", -10000, -250, 30000),
+    ("student-loan-rate", "end", 12, 120, "?", 35000, "-371.25", 0),
 ]
 
 EFF_CASES = [
@@ -260,6 +303,11 @@ NPV_CASES = [
     ("thirty-two-flows", 1, 5, " ".join(["-1000"] + ["100"] * 31)),
 ]
 
+# Repeats with five or six bits set, no two in a row alike: the most work
+# for each group's powers.
+MANY_BITS = [63, 95, 79, 87, 91, 93, 47, 94, 55, 59, 61, 62, 31, 95, 87, 63, 79, 93, 91, 47,
+             55, 94, 59, 61, 62, 31, 63, 95, 79, 87]
+
 # name, P/YR, flows.
 IRR_CASES = [
     ("project", 1, "-10000 2000*5 3000 4000*2"),
@@ -279,6 +327,40 @@ IRR_CASES = [
     ("two-rates", 1, "-100 230 -132"),
     ("three-rates", 1, "-1000 3600 -4310 1716"),
     ("thirty-two-flows", 1, " ".join(["-1000"] + ["100"] * 31)),
+    ("loss-of-99-percent", 1, "-1000 10"),
+    ("loss-of-99.99-percent", 1, "-1000 0.1"),
+    ("one-rate-among-three-sign-changes", 1, "-25000 12000*12 -2000*7 100*5 100*2"),
+    ("huge-outlay-returned-in-ones", 1, " ".join(["-999999999999"] + [f"1*{n}" for n in range(99, 69, -1)])),
+    ("doubling-every-period-for-thirty-groups-of-99", 1, " ".join(["-1"] + ["1*99"] * 30)),
+    ("thirty-groups-of-different-lengths", 12, " ".join(
+        ["-150000"] + [f"{500 + 10 * k}*{99 - k}" for k in range(30)])),
+    ("zero-rate", 1, "-100 50 50"),
+    ("a-rate-near-zero", 12, "-100000 1000*99 1*2"),
+    ("no-rate-with-two-sign-changes", 1, "1000 -10*10 1000"),
+    ("two-rates-far-apart", 1, "-1000 700 600 -50"),
+    ("close-rates", 1, "-1000 2090 -1092"),
+    ("thirty-groups-of-many-bits", 12, " ".join(
+        ["-250000"] + [f"{700 + 9 * k}*{n}" for k, n in enumerate(MANY_BITS)])),
+    ("doubling-every-period-for-thirty-groups-of-many-bits", 1, " ".join(
+        ["-1"] + [f"1*{n}" for n in MANY_BITS])),
+    ("ten-percent-over-thirty-groups-of-many-bits", 1, " ".join(
+        ["-1000"] + [f"{100 + k}*{n}" for k, n in enumerate(MANY_BITS)])),
+    ("one-rate-among-sign-changes-over-groups-of-many-bits", 12, " ".join(
+        ["-200000"] + [f"9000*{n} -250000" for n in MANY_BITS[:14]] + ["9000*63"])),
+    # Thirty-one flows of mixed signs where F first goes away from zero, and
+    # where it lies nearly flat before the rate.
+    ("mixed-flows-going-away-first", 1, "-30000*43 1282*37 73*70 -976*57 1653*63 -141*51 1426*30 146*80 "
+     "89*62 1037*93 264*46 -1496*75 105*51 -870*70 1117*48 -1477*93 758*4 -314*49 -30*2 -210*16 -839*1 "
+     "172*49 37*19 -1036*71 -1291*4 38*95 -266*19 891*23 -145*45 -1112*78 71*37"),
+    ("mixed-flows-flat-before-the-rate", 1, "-30000*41 210*5 100*49 1372*30 1268*16 974*33 -936*78 839*39 "
+     "252*58 421*20 253*85 542*77 1503*1 1542*96 401*47 -1421*15 1125*87 1527*60 -226*51 1050*64 -556*1 "
+     "-8*85 -221*81 649*61 -1640*98 126*20 1260*29 1201*7 -150*18 -1007*59 611*90"),
+    ("thirty-groups-alternating-signs", 12, " ".join(
+        ["-100000"] + [f"{amount}*{n}" for _ in range(15) for amount, n in ((4000, 24), (-1000, 6))])),
+    ("one-rate-among-nineteen-sign-changes", 12, " ".join(
+        ["-200000"] + ["9000*30 -250000"] * 14 + ["9000*30"])),
+    ("thirty-groups-with-a-cost-at-the-end", 12, " ".join(
+        ["-200000"] + [f"{3000 + 20 * k}*{99 - k}" for k in range(29)] + ["-50000"])),
 ]
 
 
@@ -303,7 +385,7 @@ def npv_lines():
 
         def compute():
             if len(parsed) > 31:
-                raise NoSolution("too many flows")
+                raise NoSolution("too many flows", "full")
             return net_present_value(expanded(parsed), D(annual) / D(per_year) / 100)
         yield f"npv {name} {per_year} {annual} {flow_text(parsed)} : {result_text(compute)}"
 
@@ -320,13 +402,25 @@ def irr_lines():
 ANNUNCIATORS = "SHIFT BEGIN M STO RCL INPUT BUSY ERROR SCI N I/YR PV PMT FV P/YR CF NPV IRR STAT".split()
 CALCULATOR = decimal.Context(prec=12, rounding=decimal.ROUND_HALF_UP)
 
+# The text of each kind of error the financial keys show.
+INVALID = "Error 3"        # an argument out of range: P/YR 0, Nj 100
+NO_SOLUTION = "Error 4"    # no value balances the registers or the flows
+SEVERAL_RATES = "Error 5"  # the flows have more than one rate of return
+FULL = "Error 6"           # no room for another cash flow
+
+
+def failing(result, error):
+    """The error that a key shows where the reference finds no result."""
+    assert result == "error", f"the reference finds {result}"
+    return error
+
 
 def shown(value, *lit):
     """The display of a value in FIX 2 (the calculator's 12-digit number
-    rounded to 2 decimals, commas between groups of three), or of an error,
-    with the annunciators in the display's order."""
-    if value == "error":
-        text, lit = "Error", lit + ("ERROR",)
+    rounded to 2 decimals, commas between groups of three), or of an error
+    (its text), with the annunciators in the display's order."""
+    if isinstance(value, str):
+        text, lit = value, lit + ("ERROR",)
     else:
         rounded = CALCULATOR.plus(value).quantize(Decimal("0.01"), rounding=decimal.ROUND_HALF_UP)
         assert len(rounded.as_tuple().digits) <= 12, "needs more than the fixed form"
@@ -358,13 +452,18 @@ MORTGAGE_KEYS = "360 N 6.5 I/YR 200000 PV 0 FV"
 
 def key_sequences():
     payment = solved("PMT", False, 12, n=360, rate="6.5", pv=200000, fv=0)
-    yield "# A TVM key stores the number typed or computed and shows it with its annunciator", None
+    yield "# A TVM key stores the number just typed or worked out and shows it with its annunciator", None
     yield "5 PV", shown(D(5), "PV")
     yield "2 * 3 = N", shown(D(6), "N")
     yield "5 PV SHIFT", shown(D(5), "SHIFT", "PV")
     yield "5 PV +", shown(D(5))
     yield "5 PV 3", "3."
-    yield "# Right after another TVM key, or pressed again, it solves", None
+    yield "100 √x N", shown(D(10), "N")
+    yield "50 % PV", shown(D("0.5"), "PV")
+    yield "200000 = ± PV", shown(D(-200000), "PV")
+    yield "6.5 INPUT 360 x↔y I/YR", shown(D("6.5"), "I/YR")
+    yield "360 STO 1 RCL 1 N 6.5 I/YR 200000 PV 0 FV PMT", shown(payment, "PMT")
+    yield "# After any other key it solves: a TVM key, a mode key, ON/C, a clear key, an operation", None
     yield MORTGAGE_KEYS + " PMT", shown(payment, "PMT")
     yield MORTGAGE_KEYS + " PMT PMT", shown(payment, "PMT")
     yield MORTGAGE_KEYS + " PMT 100000 PV PMT", shown(
@@ -377,12 +476,32 @@ def key_sequences():
         solved("N", False, 12, rate="6.5", pv=200000, pmt="-1264.14", fv=0), "N")
     yield "60 N 6.5 I/YR 200000 PV 1264.14 ± PMT FV", shown(
         solved("FV", False, 12, n=60, rate="6.5", pv=200000, pmt="-1264.14"), "FV")
+    yield MORTGAGE_KEYS + " PMT RCL N PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " 12 SHIFT I/YR PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " SHIFT PV PMT", shown(
+        solved("PMT", True, 12, n=360, rate="6.5", pv=200000, fv=0), "BEGIN", "PMT")
+    yield MORTGAGE_KEYS + " DISP 2 PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " ON/C PMT", shown(payment, "PMT")
+    yield MORTGAGE_KEYS + " 1 M+ PMT", shown(payment, "M", "PMT")
+    yield MORTGAGE_KEYS + " 1000 + PMT =", shown(CALCULATOR.add(1000, CALCULATOR.plus(payment)))
+    yield "5 PV SHIFT PMT PV", shown(D(0), "PV")
+    yield "# RCL and a TVM key, or SHIFT I/YR for P/YR, shows it and changes nothing; STO stores", None
+    yield MORTGAGE_KEYS + " PMT RCL N", shown(D(360), "N")
+    yield "RCL SHIFT", shown(D(0), "SHIFT", "RCL")
+    yield "RCL SHIFT I/YR", shown(D(12), "P/YR")
+    yield "4 SHIFT I/YR 7 RCL SHIFT I/YR", shown(D(4), "P/YR")
+    yield "5 PV 7 RCL PV", shown(D(5), "PV")
+    yield "5 PV 7 RCL PV + 1 =", shown(D(6))
+    yield "5 PV RCL PV PV", shown(D(0), "PV")
+    yield "360 STO N RCL N", shown(D(360), "N")
+    yield "6 STO SHIFT I/YR RCL SHIFT I/YR", shown(D(6), "P/YR")
+    yield "0 STO SHIFT I/YR", shown(INVALID)
     yield "# The results are ordinary 12-digit values", None
     yield MORTGAGE_KEYS + " PMT + 1264 × 1000000 =", shown(
         CALCULATOR.multiply(CALCULATOR.add(CALCULATOR.plus(payment), 1264), 1000000))
     yield "# P/YR, ×P/YR, EFF%, BEG/END, CLR TVM", None
     yield "4 SHIFT I/YR", shown(D(4), "P/YR")
-    yield "0 SHIFT I/YR", shown("error")
+    yield "0 SHIFT I/YR", shown(INVALID)
     yield "30 SHIFT N", shown(D(360), "N")
     yield "12 SHIFT FV", shown(effective_rate(D(12), D(12)))
     yield "4 SHIFT I/YR 8.5 SHIFT FV", shown(effective_rate(D(4), D("8.5")))
@@ -394,31 +513,35 @@ def key_sequences():
         solved("I/YR", True, 12, n=36, pv=25000, pmt=-450, fv=-12000), "BEGIN", "I/YR")
     yield "SHIFT PV 120 N 4.25 I/YR 0 PV 200 ± PMT FV", shown(
         solved("FV", True, 12, n=120, rate="4.25", pv=0, pmt=-200), "BEGIN", "FV")
+    yield "5 PV SHIFT PMT", "CLEAr"
     yield "1000 PV 10 N 5 I/YR SHIFT PMT 1 N FV", shown(D(0), "FV")
     yield "SHIFT PV 4 SHIFT I/YR SHIFT PMT 10 SHIFT N", shown(D(40), "BEGIN", "N")
     yield "SHIFT PV 4 SHIFT I/YR 1000 PV SHIFT INPUT 10 N FV", shown(D(0), "BEGIN", "FV")
-    yield "# No solution: an error, found without hanging", None
-    yield "12 I/YR 100000 PV 500 ± PMT 0 FV N", shown("error")
-    yield "10 N 1000 PV 100 PMT 0 FV I/YR", shown("error")
+    yield "# No solution: an error of its own, found without hanging", None
+    yield "12 I/YR 100000 PV 500 ± PMT 0 FV N", shown(
+        failing(solved("N", False, 12, rate=12, pv=100000, pmt=-500, fv=0), NO_SOLUTION))
+    yield "10 N 1000 PV 100 PMT 0 FV I/YR", shown(
+        failing(solved("I/YR", False, 12, n=10, pv=1000, pmt=100, fv=0), NO_SOLUTION))
     yield "10 N 1000 PV 10 ± PMT 1000 FV I/YR", shown(
-        solved("I/YR", False, 12, n=10, pv=1000, pmt=-10, fv=1000))
+        failing(solved("I/YR", False, 12, n=10, pv=1000, pmt=-10, fv=1000), NO_SOLUTION))
     yield "# Cash flows: CFj, Nj, NPV at I/YR / P/YR, IRR per year into I/YR, CLR CF", None
     yield "5 CFj", shown(D(5), "CF")
     yield "5 CFj 3 Nj", shown(D(3), "CF")
-    yield "5 CFj 100 Nj", shown("error")
-    yield "5 CFj 0 Nj", shown("error")
-    yield "3 Nj", shown("error")
+    yield "5 CFj 100 Nj", shown(INVALID)
+    yield "5 CFj 0 Nj", shown(INVALID)
+    yield "3 Nj", shown(INVALID)
     yield " ".join(["1 CFj"] * 31), shown(D(1), "CF")
-    yield " ".join(["1 CFj"] * 32), shown("error")
+    yield " ".join(["1 CFj"] * 32), shown(FULL)
     yield PROJECT_KEYS + " 1 SHIFT I/YR 10 I/YR NPV", shown(
         net_present_value(expanded(parse_flows(PROJECT_FLOWS.split())), D("0.1")), "NPV")
     yield PROJECT_KEYS + " 1 SHIFT I/YR SHIFT NPV", shown(irr_of(1, PROJECT_FLOWS), "IRR")
     yield PROJECT_KEYS + " 1 SHIFT I/YR SHIFT NPV NPV", shown(D(0), "NPV")
     yield "25000 ± CFj 0 CFj 3 Nj 900 CFj 24 Nj 1200 CFj 36 Nj 5000 CFj SHIFT NPV", shown(
         irr_of(12, "-25000 0*3 900*24 1200*36 5000"), "IRR")
+    yield "5 CFj SHIFT CFj", "CLEAr"
     yield "5 CFj SHIFT CFj NPV", shown(D(0), "NPV")
-    yield "100 CFj 200 CFj SHIFT NPV", shown("error")
-    yield "100 ± CFj 230 CFj 132 ± CFj SHIFT NPV", shown("error")
+    yield "100 CFj 200 CFj SHIFT NPV", shown(failing(irr_of(1, "100 200"), NO_SOLUTION))
+    yield "100 ± CFj 230 CFj 132 ± CFj SHIFT NPV", shown(failing(irr_of(12, "-100 230 -132"), SEVERAL_RATES))
 
 
 def main():

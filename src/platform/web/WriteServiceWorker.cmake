@@ -1,0 +1,16 @@
+# Writes SITE/service-worker.js from TEMPLATE: @SITE_FILES@ becomes the list
+# of the site's files, @SITE_VERSION@ a hash of their contents.
+file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM names service-worker.js)
+list(SORT names)
+set(contents "")
+set(quoted "")
+foreach(name ${names})
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND contents "${name} ${hash}\n")
+  string(APPEND quoted "  './${name}',\n")
+endforeach()
+string(SHA256 SITE_VERSION "${contents}")
+string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
+set(SITE_FILES "${quoted}")
+configure_file(${TEMPLATE} ${SITE}/service-worker.js @ONLY)
