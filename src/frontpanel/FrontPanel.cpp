@@ -59,8 +59,9 @@ void FrontPanel::onCreate() {
     host.startTimer(refreshPeriodMilliseconds);
 }
 
+// Latched keys go up with the window: the state saved then holds none.
 void FrontPanel::onDestroy() {
-    closed = true;
+    letGoAll();
     calculator.stop();
 }
 

@@ -57,7 +57,7 @@ public:
 
     // Window messages.
     void onCreate();   // shapes the window and starts the refresh timer
-    void onDestroy();  // the window is closed (Alt+F4, the window manager): stops the calculator
+    void onDestroy();  // the window is closed (Alt+F4, the window manager): lets go of the keys, stops the calculator
     void onTimer();    // the refresh check, and the time of a notice
     void onCharacter(unsigned character);  // Return 13, Backspace 8, Tab 9, Escape 27, else the typed character
     void onCommand(PanelCommand command);
@@ -91,8 +91,8 @@ public:
     bool noticeShown() const { return notice.has_value(); }
     bool informationShown() const { return information.has_value(); }
     bool keyHintsShown() const { return hintsShown; }
-    // The window has been closed (onDestroy) since the last call.
-    bool takeClosed();
+    // A notice or the flash of a paste is shown: onTimer has yet to take it away.
+    bool showsPassingThings() const { return notice.has_value() || flashTicksLeft > 0; }
 
 private:
     void hold(int keyIndex);
@@ -137,7 +137,6 @@ private:
     bool keyClicked = false;
     bool pressOnOk = false;
     bool closeHovered = false;
-    bool closed = false;
 
     struct Notice {
         std::vector<std::string> lines;

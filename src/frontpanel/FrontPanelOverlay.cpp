@@ -67,8 +67,6 @@ void FrontPanel::failedPaste(int textId) {
     invalidate(scaledRegions.display);
 }
 
-bool FrontPanel::takeClosed() { return std::exchange(closed, false); }
-
 // Drawn at the faceplate's size, then zoomed as the faceplate is.
 void FrontPanel::redrawOverlay() {
     RgbaImage drawn(faceplate.width, faceplate.height);

@@ -22,6 +22,8 @@ KeyMeaning meaningOfKey(SDL_Keycode key, Uint16 modifiers) {
         break;
     }
     if ((modifiers & KMOD_ALT) && key == SDLK_F4) return {KeyMeaning::Kind::Close, 0, {}};
+    if (key >= SDLK_F1 && key <= SDLK_F12 && !(modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+        return {KeyMeaning::Kind::FunctionKey, 0, {}, static_cast<int>(key - SDLK_F1) + 1};
     if (!(modifiers & KMOD_CTRL)) return {};
     switch (key) {
     case SDLK_c:

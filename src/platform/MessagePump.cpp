@@ -82,6 +82,10 @@ void MessagePump::dispatch(const SDL_Event& event) {
     case SDL_KEYDOWN:
         dispatchKey(event.key);
         break;
+    case SDL_KEYUP:
+        if (const KeyMeaning meaning = meaningOfKey(event.key.keysym.sym, event.key.keysym.mod); meaning.kind == KeyMeaning::Kind::FunctionKey)
+            panel->onFunctionKey(meaning.functionKey, false);
+        break;
     case SDL_TEXTINPUT:
         dispatchText(event.text.text);
         break;
@@ -120,6 +124,10 @@ void MessagePump::dispatchWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
         panel->onDestroy();
         break;
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        panel->onPointerLeft();
+        break;
     default:
         break;
     }
@@ -131,6 +139,9 @@ void MessagePump::dispatchKey(const SDL_KeyboardEvent& event) {
     switch (meaning.kind) {
     case KeyMeaning::Kind::Character:
         panel->onCharacter(meaning.character);
+        break;
+    case KeyMeaning::Kind::FunctionKey:
+        panel->onFunctionKey(meaning.functionKey, true);
         break;
     case KeyMeaning::Kind::Command:
         panel->onCommand(meaning.command);

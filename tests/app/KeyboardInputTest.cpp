@@ -8,7 +8,7 @@ struct KeyCase {
     SDL_Keycode key;
     Uint16 modifiers;
     KeyMeaning::Kind kind;
-    unsigned character;
+    unsigned character;  // or the function key's number
     PanelCommand command;
 };
 
@@ -24,6 +24,9 @@ TEST_P(KeyMeanings, AsThePanelExpects) {
     if (c.kind == KeyMeaning::Kind::Command) {
         EXPECT_EQ(meaning.command, c.command);
     }
+    if (c.kind == KeyMeaning::Kind::FunctionKey) {
+        EXPECT_EQ(meaning.functionKey, static_cast<int>(c.character));
+    }
 }
 
 using Kind = KeyMeaning::Kind;
@@ -38,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{SDLK_ESCAPE, KMOD_NONE, Kind::Character, 27, none},
         // Printable keys come as text, not here.
         KeyCase{SDLK_5, KMOD_NONE, Kind::Nothing, 0, none}, KeyCase{SDLK_c, KMOD_SHIFT, Kind::Nothing, 0, none},
-        KeyCase{SDLK_F4, KMOD_NONE, Kind::Nothing, 0, none},
+        // Function keys, not with Ctrl or Alt (the window manager's).
+        KeyCase{SDLK_F1, KMOD_NONE, Kind::FunctionKey, 1, none}, KeyCase{SDLK_F4, KMOD_LSHIFT, Kind::FunctionKey, 4, none},
+        KeyCase{SDLK_F12, KMOD_NONE, Kind::FunctionKey, 12, none}, KeyCase{SDLK_F2, KMOD_LCTRL, Kind::Nothing, 0, none},
         // Commands, with either Ctrl key.
         KeyCase{SDLK_c, KMOD_LCTRL, Kind::Command, 0, PanelCommand::Copy},
         KeyCase{SDLK_v, KMOD_RCTRL, Kind::Command, 0, PanelCommand::Paste},

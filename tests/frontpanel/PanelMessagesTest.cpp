@@ -2,6 +2,8 @@
 
 #include "DisplayBuilder.h"
 #include "SmallPanel.h"
+#include "core/KeyCode.h"
+#include "frontpanel/FaceplateTables.h"
 #include "frontpanel/Zoom.h"
 
 namespace {
@@ -106,8 +108,54 @@ TEST_F(PanelMessages, PasteOfSomethingElseTypesNothing) {
     }
     host.clipboard.reset();
     panel->onCommand(PanelCommand::Paste);
-    for (int tick = 0; tick < 10; ++tick) panel->onTimer();
     EXPECT_TRUE(calculator.log.empty());
+}
+
+// A paste that cannot be typed says so: the display flashes and a notice
+// tells why, both gone after a while.
+TEST_F(PanelMessages, AFailedPasteFlashesTheDisplayAndSaysWhy) {
+    host.clipboard = "1.23E15";
+    panel->onCommand(PanelCommand::Paste);
+    EXPECT_TRUE(panel->noticeShown());
+    EXPECT_TRUE(panel->showsPassingThings());
+    EXPECT_NE(std::find(host.invalidated.begin(), host.invalidated.end(), SmallFace::display), host.invalidated.end());
+    for (int tick = 0; tick < 200 && panel->showsPassingThings(); ++tick) panel->onTimer();
+    EXPECT_FALSE(panel->noticeShown());
+    EXPECT_FALSE(panel->showsPassingThings());
+}
+
+// F2, F9 and F4 type SHIFT, ± and DISP; F1 shows the key hints only while
+// it is down, and a lost focus takes them away.
+TEST_F(PanelMessages, FunctionKeysTypeTheKeysWithoutACharacterAndF1ShowsHints) {
+    for (const int f : {2, 9, 4, 7}) {
+        panel->onFunctionKey(f, true);
+        panel->onFunctionKey(f, false);
+    }
+    const auto typed = [](const char* name) { return "type " + std::to_string(KeyCode::keyNumber(keyCodeNamed(name))); };
+    EXPECT_EQ(calculator.log, (Log{typed("SHIFT"), typed("CHANGE_SIGN"), typed("DISPLAY_FORMAT")}));
+
+    panel->onFunctionKey(1, true);
+    EXPECT_TRUE(panel->keyHintsShown());
+    panel->onFunctionKey(1, true);  // the key repeats
+    panel->onFunctionKey(1, false);
+    EXPECT_FALSE(panel->keyHintsShown());
+    panel->onFunctionKey(1, true);
+    panel->onPointerLeft();
+    EXPECT_FALSE(panel->keyHintsShown());
+}
+
+// While the information box is open the keys wait; Escape closes it.
+TEST_F(PanelMessages, TheInformationBoxTakesTheKeysUntilItIsClosed) {
+    panel->onLeftButtonDown(42, 4);  // the emblem
+    panel->onLeftButtonUp(42, 4);
+    ASSERT_TRUE(panel->informationShown());
+    panel->onCharacter('5');
+    panel->onFunctionKey(2, true);
+    EXPECT_TRUE(calculator.log.empty());
+    panel->onCharacter(27);
+    EXPECT_FALSE(panel->informationShown());
+    panel->onCharacter('5');
+    EXPECT_EQ(calculator.log, (Log{"type 22"}));
 }
 
 }  // namespace
