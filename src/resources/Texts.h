@@ -12,7 +12,7 @@ constexpr int cannotLoadRomText = 4;
 constexpr int cannotLoadFaceplateText = 9;
 // The program's own messages.
 constexpr int noDisplayText = 10;
-constexpr int noHomeText = 11;
+constexpr int noStatePlaceText = 11;
 constexpr int stateNotSavedText = 12;
 constexpr int closeAgainText = 13;
 constexpr int stateInUseText = 14;

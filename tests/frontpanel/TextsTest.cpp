@@ -38,7 +38,7 @@ TEST(Texts, MissingStringsAreNothing) {
 
 // Every message of the program has its French, with the same inserts.
 TEST(Texts, TheProgramsOwnMessagesInBothLanguages) {
-    for (const int id : {noDisplayText, noHomeText, stateNotSavedText, closeAgainText, stateInUseText, noNumberToPasteText,
+    for (const int id : {noDisplayText, noStatePlaceText, stateNotSavedText, closeAgainText, stateInUseText, noNumberToPasteText,
                          numberTooLargeText, numberTooSmallText}) {
         const auto english = loadString(id, Language::English);
         const auto french = loadString(id, Language::French);

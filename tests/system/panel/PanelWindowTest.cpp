@@ -229,15 +229,32 @@ TEST_F(PanelWindow, CopyAndPasteGoThroughTheDesktopsClipboard) {
     EXPECT_TRUE(waitForDisplay("46"));
 }
 
-TEST_F(PanelWindow, TheEmblemOpensTheInformationBoxAndOkClosesIt) {
+// The box is drawn in the window, over the keys: the pixels there change
+// while it is open, a click on a key under it types nothing, Return closes it.
+TEST_F(PanelWindow, TheEmblemOpensTheInformationBoxAndReturnClosesIt) {
     start();
+    const auto [x, y] = keyPoint(33);  // under the box
+    const auto pixelAt = [this, x, y]() -> std::optional<std::array<std::uint8_t, 3>> {
+        const auto picture = desktop->capture(window);
+        if (!picture) return std::nullopt;
+        const std::uint8_t* p = &picture->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) + static_cast<std::size_t>(x)) * 3];
+        return std::array<std::uint8_t, 3>{p[0], p[1], p[2]};
+    };
+    const auto waitForPixel = [&pixelAt](auto wanted) {
+        const auto deadline = std::chrono::steady_clock::now() + windowTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto pixel = pixelAt(); pixel && wanted(*pixel)) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    };
+    const auto bare = pixelAt();
+    ASSERT_TRUE(bare);
     click(PanelOnScreen::pointIn(panel.regions().emblem));
-    const auto box = desktop->waitForWindow("Information", windowTimeout);
-    ASSERT_TRUE(box) << "no information box";
-    typeKeys({"Return"}, *box);
-    const auto deadline = std::chrono::steady_clock::now() + windowTimeout;
-    while (desktop->windowExists(*box) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
-    EXPECT_FALSE(desktop->windowExists(*box));
+    ASSERT_TRUE(waitForPixel([&](auto pixel) { return pixel != *bare; })) << "no information box";
+    click(keyPoint(33));
+    typeKeys({"Return"});
+    EXPECT_TRUE(waitForPixel([&](auto pixel) { return pixel == *bare; })) << "the information box stays";
     click(keyPoint(28));
     EXPECT_TRUE(waitForDisplay("28"));
 }
