@@ -45,7 +45,8 @@ void KeyQueue::fire() {
 bool KeyQueue::atRest() const {
     if (!machine.isIdle() || machine.interruptWaiting()) return false;
     const Event* callback = &machine.callbackEvent();
-    return std::ranges::none_of(machine.eventQueue.list(), [&](const EventQueue::Entry& entry) {
+    const auto& entries = machine.eventQueue.list();
+    return std::none_of(entries.begin(), entries.end(), [&](const EventQueue::Entry& entry) {
         return entry.event != callback && entry.event != this && entry.due < nextAt;
     });
 }
