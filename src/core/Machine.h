@@ -6,6 +6,7 @@
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
 #include "core/HostClock.h"
+#include "core/KeyQueue.h"
 #include "cpu/CpuState.h"
 #include "cpu/PowerDownController.h"
 #include "disasm/DisassemblyBuffer.h"
@@ -42,12 +43,17 @@ public:
     void pressKey(int keyNumber) override;
     void releaseKey(int keyNumber) override;
     void pressKeyFor(std::uint32_t duration, int keyNumber) override;
+    void giveKey(KeyAction action) override { keyQueue.give(action); }
     bool loadRom(const std::uint8_t* data, std::uint32_t size) override;
     void readDisplay(std::uint8_t* buffer, std::uint32_t count) override;
     bool displayChanged() override;
     void readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) override;
 
     virtual ~Machine();
+
+    // Display byte `index` as the display shows it (0 while it is switched
+    // off); unlike readDisplay, the changed flag stays as it is.
+    std::uint8_t shownDisplayByte(std::uint32_t index);
 
     // Run loop (EventQueue and slices).
     void schedule(Event& event);
@@ -124,6 +130,7 @@ public:
 
     HostClock& clock;
     InstructionObserver* instructionObserver = nullptr;
+    KeyQueue keyQueue{*this};
 
     // The periodic host event, for saving and restoring its place in the queue.
     EventCallback& callbackEvent() { return *eventCallback; }
@@ -133,6 +140,7 @@ private:
     void acceptInterrupt(int vector);
     // The two halves of a slice, around the CPU's run.
     void beginSlice();
+    void letTheCallbackGiveWay();
     void finishSlice();
     // The slice's event has fired between slices: it goes back into the
     // queue after `delay`, if it has one, and the next slice begins; true

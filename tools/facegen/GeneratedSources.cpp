@@ -120,7 +120,7 @@ std::string faceplateTables(const Layout& layout) {
         << "constexpr KeyFace keys[40] = {\n";
     for (const Key& key : layout.keys) {
         out << "    {" << key.keyCode << ", " << literal(key.label) << ", " << literal(key.shifted) << ", " << literal(key.typed) << ", "
-            << literal(key.name) << ", " << literal(key.shiftedName) << "},\n";
+            << key.functionKey << ", " << literal(key.name) << ", " << literal(key.shiftedName) << "},\n";
     }
     out << "};\n\n"
         << "}  // namespace\n\n"

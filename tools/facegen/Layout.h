@@ -42,6 +42,7 @@ struct Key {
     std::string label;      // UTF-8, ^ raises the next character
     std::string shifted;    // empty: no shifted function
     std::string typed;      // characters that press the key, may be empty
+    int functionKey = 0;    // n: the PC's function key Fn presses it; 0 none
     std::string name;       // identifier of the primary function
     std::string shiftedName;
 };
