@@ -7,8 +7,8 @@
 
 #include <stdint.h>
 
-#include "bfloat.h"
-#include "decimal.h"
+#include "arithmetic/bfloat.h"
+#include "arithmetic/decimal.h"
 
 /* CF0 and 30 further flows. */
 #define CASH_FLOWS_MAX 31

@@ -15,10 +15,10 @@
 #include <stdint.h>
 #include <user_data_descriptor.h>
 
-#include "cash_flows.h"
-#include "decimal.h"
+#include "arithmetic/decimal.h"
+#include "finance/cash_flows.h"
+#include "finance/tvm.h"
 #include "statistics.h"
-#include "tvm.h"
 
 /* Raised whenever a field of the block is added, removed, moved or changes
    its meaning, its type's included: a new build then starts afresh rather

@@ -13,7 +13,7 @@
 
 #include <stdint.h>
 
-#include "decimal.h"
+#include "arithmetic/decimal.h"
 
 /* The registers by their key, in the keyboard's order. */
 enum TvmRegister { TVM_N, TVM_I_YR, TVM_PV, TVM_PMT, TVM_FV, TVM_REGISTERS };

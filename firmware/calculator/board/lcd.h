@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "calculator.h"
+#include "keys/calculator.h"
 
 void lcd_on(void);
 /* Blank: the controller stops showing display RAM, which keeps its bytes. */

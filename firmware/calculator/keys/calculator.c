@@ -2,11 +2,11 @@
    RCL), the error that the next key clears, and each key's function. */
 #include "calculator.h"
 
+#include "arithmetic/transcendental.h"
 #include "chain.h"
 #include "display.h"
 #include "financial_keys.h"
 #include "keyboard_layout.h"
-#include "transcendental.h"
 
 #define NOT_A_DIGIT 0xFF
 

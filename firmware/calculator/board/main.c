@@ -7,13 +7,13 @@
    that a state saved between keys gives it whole to a new build. */
 #include <interrupts.h>
 
-#include "calculator.h"
-#include "finance.h"
+#include "finance/rate_solver.h"
 #include "keyboard.h"
 #include "keyboard_layout.h"
+#include "keys/calculator.h"
+#include "keys/finance_shown.h"
 #include "lcd.h"
 #include "power.h"
-#include "rate_solver.h"
 #include "tick.h"
 
 /* Kept through a reset (abacor.ld): a new build takes the user's data over

@@ -12,7 +12,7 @@
 
 #include <stdint.h>
 
-#include "decimal.h"
+#include "arithmetic/decimal.h"
 
 typedef struct {
     decimal count;

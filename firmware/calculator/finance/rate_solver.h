@@ -23,8 +23,8 @@
 
 #include <stdint.h>
 
-#include "bfloat.h"
-#include "decimal.h"
+#include "arithmetic/bfloat.h"
+#include "arithmetic/decimal.h"
 
 /* Group i is amount[i] in each of periods[i] periods (0 to 127), except
    the group long_group, which lasts long_periods periods: any number

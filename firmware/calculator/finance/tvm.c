@@ -10,9 +10,9 @@
    a decimal's digits go into and come back from unchanged. */
 #include "tvm.h"
 
-#include "bfloat_functions.h"
+#include "arithmetic/bfloat_functions.h"
+#include "arithmetic/transcendental.h"
 #include "rate_solver.h"
-#include "transcendental.h"
 
 #define INITIAL_PERIODS_PER_YEAR 12
 

@@ -1,7 +1,7 @@
 /* The arithmetic chain. */
 #include "chain.h"
 
-#include "transcendental.h"
+#include "arithmetic/transcendental.h"
 
 static void apply(uint8_t operation, decimal *result, const decimal *a, const decimal *b)
 {

@@ -11,7 +11,7 @@
    key changes nothing: the display shows again what it showed before. */
 #include "financial_keys.h"
 
-#include "finance.h"
+#include "finance_shown.h"
 #include "keyboard_layout.h"
 
 static BusyIndicator busy_indicator;

@@ -11,8 +11,8 @@
 
 #include <stdint.h>
 
+#include "finance/tvm.h"
 #include "lcd_layout.h"
-#include "tvm.h"
 
 /* `shown` when the display shows no financial value. */
 #define FINANCE_NOTHING_SHOWN 0

@@ -11,8 +11,8 @@
 
 #include <stdint.h>
 
-#include "decimal.h"
-#include "finance.h"
+#include "arithmetic/decimal.h"
+#include "finance_shown.h"
 #include "lcd_layout.h"
 #include "number_entry.h"
 #include "user_data.h"

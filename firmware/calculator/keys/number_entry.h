@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "decimal.h"
+#include "arithmetic/decimal.h"
 
 typedef struct {
     uint8_t active;            /* a number is being typed */

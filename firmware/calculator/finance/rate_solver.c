@@ -4,7 +4,7 @@
    order that bounds the rates farther from zero than that point. */
 #include "rate_solver.h"
 
-#include "bfloat_functions.h"
+#include "arithmetic/bfloat_functions.h"
 
 /* Powers of 2^k periods kept for k below this: groups of up to 127. */
 #define TABLE_BITS 7
