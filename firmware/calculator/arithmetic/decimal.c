@@ -41,11 +41,36 @@ uint8_t dec_take_error(decimal *result, const decimal *a, const decimal *b)
     return 0;
 }
 
+void dec_to_wide(wide *result, const decimal *a)
+{
+    wide_from_digits(result, a->digit, DEC_DIGITS, a->exponent, a->negative);
+}
+
+void dec_from_wide(decimal *result, const wide *a)
+{
+    wide rounded = *a;
+    uint8_t i;
+    wide_round(&rounded, DEC_DIGITS);
+    if (wide_is_zero(&rounded) || rounded.exponent < DEC_EXPONENT_MIN) {
+        dec_zero(result);
+        return;
+    }
+    if (rounded.exponent > DEC_EXPONENT_MAX) {
+        dec_make_error(result, DEC_OVERFLOW);
+        return;
+    }
+    for (i = 0; i < DEC_DIGITS; ++i)
+        result->digit[i] = rounded.digit[i];
+    result->exponent = (int8_t)rounded.exponent;
+    result->negative = rounded.negative;
+    result->status = DEC_OK;
+}
+
 void dec_from_int(decimal *result, int16_t value)
 {
     wide w;
     wide_from_int(&w, value);
-    wide_to_decimal(result, &w);
+    dec_from_wide(result, &w);
 }
 
 void dec_from_digits(decimal *result, const uint8_t *digits, uint8_t count, int16_t exponent,
@@ -64,7 +89,7 @@ void dec_from_digits(decimal *result, const uint8_t *digits, uint8_t count, int1
     if (exponent < -ENTRY_EXPONENT_LIMIT)
         exponent = -ENTRY_EXPONENT_LIMIT;
     wide_from_digits(&w, digits, count, (int16_t)(exponent + count - 1), negative);
-    wide_to_decimal(result, &w);
+    dec_from_wide(result, &w);
 }
 
 /* The operations on two operands share their error handling and rounding. */
@@ -75,8 +100,8 @@ static void operate(decimal *result, const decimal *a, const decimal *b, enum op
     wide x, y;
     if (dec_take_error(result, a, b))
         return;
-    wide_from_decimal(&x, a);
-    wide_from_decimal(&y, b);
+    dec_to_wide(&x, a);
+    dec_to_wide(&y, b);
     switch (operation) {
     case ADD:
         wide_add(&x, &x, &y);
@@ -95,7 +120,7 @@ static void operate(decimal *result, const decimal *a, const decimal *b, enum op
         wide_div(&x, &x, &y, ROUNDING_DIGITS);
         break;
     }
-    wide_to_decimal(result, &x);
+    dec_from_wide(result, &x);
 }
 
 void dec_add(decimal *result, const decimal *a, const decimal *b)
@@ -161,7 +186,7 @@ void dec_sqrt(decimal *result, const decimal *a)
         s[k + 2] = 5;
     }
     wide_from_digits(&root, s, ROUNDING_DIGITS, (int16_t)((a->exponent - odd) / 2), 0);
-    wide_to_decimal(result, &root);
+    dec_from_wide(result, &root);
 }
 
 void dec_round(decimal *result, const decimal *a, int8_t decimals)
@@ -178,9 +203,9 @@ void dec_round(decimal *result, const decimal *a, int8_t decimals)
         dec_zero(result);
         return;
     }
-    wide_from_decimal(&w, a);
+    dec_to_wide(&w, a);
     wide_round(&w, (uint8_t)kept);
-    wide_to_decimal(result, &w);
+    dec_from_wide(result, &w);
 }
 
 void dec_int_part(decimal *result, const decimal *a)
@@ -212,9 +237,9 @@ int8_t dec_compare(const decimal *a, const decimal *b)
     wide_from_int(&x, 0);
     wide_from_int(&y, 0);
     if (a->status == DEC_OK)
-        wide_from_decimal(&x, a);
+        dec_to_wide(&x, a);
     if (b->status == DEC_OK)
-        wide_from_decimal(&y, b);
+        dec_to_wide(&y, b);
     wide_sub(&x, &x, &y);
     if (wide_is_zero(&x))
         return 0;
@@ -238,7 +263,7 @@ uint8_t dec_to_int(const decimal *a, int16_t *value)
     uint8_t fraction;
     if (a->status != DEC_OK)
         return 0;
-    wide_from_decimal(&w, a);
+    dec_to_wide(&w, a);
     if (!wide_trunc(&w, &whole, &fraction) || fraction)
         return 0;
     *value = whole;

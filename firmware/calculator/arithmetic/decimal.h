@@ -105,6 +105,14 @@ uint8_t dec_status(const decimal *a);
    0 and leaves result alone. */
 uint8_t dec_take_error(decimal *result, const decimal *a, const decimal *b);
 
+/* For the arithmetic's own functions, which compute in working numbers of
+   24 digits (wide.h): a decimal as one, exactly; and one rounded to 12
+   digits, half away from zero, then range-checked: overflow from 1E100,
+   zero below 1E-99. */
+struct wide;
+void dec_to_wide(struct wide *result, const decimal *a);
+void dec_from_wide(decimal *result, const struct wide *a);
+
 #ifdef __cplusplus
 }
 #endif

@@ -314,7 +314,7 @@ static void power(decimal *result, const wide *y, const wide *u, const decimal *
     } else {
         ln_wide(&z, y);
     }
-    wide_from_decimal(&w, x);
+    dec_to_wide(&w, x);
     wide_mul(&z, &z, &w);
     if (minus_one && !odd) {
         expm1_wide(&w, &z);
@@ -326,7 +326,7 @@ static void power(decimal *result, const wide *y, const wide *u, const decimal *
             wide_sub(&w, &w, &z);
         }
     }
-    wide_to_decimal(result, &w);
+    dec_from_wide(result, &w);
 }
 
 /* Takes the error of x, or DEC_INVALID when x <= limit; returns 1 then. */
@@ -362,9 +362,9 @@ static void exp10_wide(wide *result, const wide *x)
 static void apply(decimal *result, const decimal *x, void (*function)(wide *, const wide *))
 {
     wide w;
-    wide_from_decimal(&w, x);
+    dec_to_wide(&w, x);
     function(&w, &w);
-    wide_to_decimal(result, &w);
+    dec_from_wide(result, &w);
 }
 
 void dec_ln(decimal *result, const decimal *x)
@@ -408,7 +408,7 @@ void dec_pow(decimal *result, const decimal *y, const decimal *x)
     wide w;
     if (dec_take_error(result, y, x))
         return;
-    wide_from_decimal(&w, y);
+    dec_to_wide(&w, y);
     power(result, &w, 0, x, 0);
 }
 
@@ -417,7 +417,7 @@ static void compound(decimal *result, const decimal *i, const decimal *n, uint8_
     wide u, y;
     if (dec_take_error(result, i, n))
         return;
-    wide_from_decimal(&u, i);
+    dec_to_wide(&u, i);
     wide_from_int(&y, 1);
     wide_add(&y, &y, &u);
     power(result, &y, &u, n, minus_one);

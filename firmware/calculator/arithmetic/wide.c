@@ -1,5 +1,5 @@
-/* Working numbers of 24 digits: alignment, normalisation, the four
-   operations and the one rounding to a decimal. */
+/* Working numbers of 24 digits: alignment, normalisation and the four
+   operations. */
 #include "wide.h"
 
 #include "digits.h"
@@ -39,11 +39,6 @@ void wide_from_digits(wide *result, const uint8_t *digits, uint8_t count, int16_
     digits_clear(result->digit + count, (uint8_t)(WIDE_DIGITS - count));
 }
 
-void wide_from_decimal(wide *result, const decimal *a)
-{
-    wide_from_digits(result, a->digit, DEC_DIGITS, a->exponent, a->negative);
-}
-
 void wide_from_int(wide *result, int16_t value)
 {
     /* By subtraction: the H8/300 divides 16-bit numbers only in a slow
@@ -79,26 +74,6 @@ void wide_round(wide *a, uint8_t kept)
     /* All kept digits were nines (or none were kept): 10^(exponent + 1). */
     a->digit[0] = 1;
     ++a->exponent;
-}
-
-void wide_to_decimal(decimal *result, const wide *a)
-{
-    wide rounded = *a;
-    uint8_t i;
-    wide_round(&rounded, DEC_DIGITS);
-    if (wide_is_zero(&rounded) || rounded.exponent < DEC_EXPONENT_MIN) {
-        dec_zero(result);
-        return;
-    }
-    if (rounded.exponent > DEC_EXPONENT_MAX) {
-        dec_make_error(result, DEC_OVERFLOW);
-        return;
-    }
-    for (i = 0; i < DEC_DIGITS; ++i)
-        result->digit[i] = rounded.digit[i];
-    result->exponent = (int8_t)rounded.exponent;
-    result->negative = rounded.negative;
-    result->status = DEC_OK;
 }
 
 int8_t wide_compare_magnitude(const wide *a, const wide *b)

@@ -12,26 +12,20 @@
 
 #include <stdint.h>
 
-#include "decimal.h"
-
 #define WIDE_DIGITS 24
 
-typedef struct {
+typedef struct wide {
     uint8_t digit[WIDE_DIGITS];
     int16_t exponent;
     uint8_t negative;
 } wide;
 
-void wide_from_decimal(wide *result, const decimal *a);
 void wide_from_int(wide *result, int16_t value);
 /* The number (-1)^negative * digits[0].digits[1]...digits[count-1] *
    10^exponent; leading zeros are skipped, digits past the 24th
    significant one dropped. */
 void wide_from_digits(wide *result, const uint8_t *digits, uint8_t count, int16_t exponent,
                       uint8_t negative);
-/* Rounded to 12 digits, half away from zero, then range-checked: overflow
-   from 1E100, zero below 1E-99. */
-void wide_to_decimal(decimal *result, const wide *a);
 /* Keeps the first `kept` digits (0 to 23), rounding half away from zero. */
 void wide_round(wide *a, uint8_t kept);
 
