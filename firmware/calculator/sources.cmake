@@ -25,14 +25,17 @@ set(CALCULATOR_FINANCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/finance/cash_flows.c
   ${CMAKE_CURRENT_LIST_DIR}/finance/rate_solver.c)
 
-# The keys: the calculator's state with the user's data, number entry, the
-# arithmetic chain, statistics, the financial keys, the display image and
-# the key dispatcher. They need the face's and the hardware's generated
-# headers (targets abacor_face and abacor_hardware) on the include path.
+# The keys: the user's data, number entry, statistics, the financial value
+# shown, the calculator's state, the arithmetic chain, the display image,
+# the financial keys and the key dispatcher. They need the face's and the
+# hardware's generated headers (targets abacor_face and abacor_hardware) on
+# the include path.
 set(CALCULATOR_KEYS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/keys/user_data.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/number_entry.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/statistics.c
+  ${CMAKE_CURRENT_LIST_DIR}/keys/finance_shown.c
+  ${CMAKE_CURRENT_LIST_DIR}/keys/calculator_state.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/chain.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/display.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/financial_keys.c

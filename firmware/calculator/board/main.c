@@ -11,7 +11,7 @@
 #include "keyboard.h"
 #include "keyboard_layout.h"
 #include "keys/calculator.h"
-#include "keys/finance_shown.h"
+#include "keys/financial_keys.h"
 #include "lcd.h"
 #include "power.h"
 #include "tick.h"

@@ -50,26 +50,6 @@ void calculator_init(CalculatorState *s)
     clear_work(s);
 }
 
-const decimal *calculator_take_value(CalculatorState *s)
-{
-    if (s->entry.active) {
-        entry_value(&s->entry, &s->x);
-        s->entry.active = 0;
-    }
-    return &s->x;
-}
-
-void calculator_show_result(CalculatorState *s, const decimal *value)
-{
-    s->entry.active = 0;
-    s->error = dec_status(value);
-    if (s->error != DEC_OK)
-        return;
-    s->x = *value;
-    s->operand_ready = 1;
-    s->fresh = 1;
-}
-
 typedef void (*UnaryFunction)(decimal *result, const decimal *x);
 
 static void reciprocal(decimal *result, const decimal *x)
@@ -251,17 +231,8 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key, uint8_t fresh)
         statistics_clear(&s->user.statistics);
         s->cleared = 1;
         break;
-    case SHIFTED_TIMES_P_YR:
-    case SHIFTED_P_YR:
-    case SHIFTED_BEGIN_END:
-    case SHIFTED_CLEAR_TVM:
-    case SHIFTED_EFFECTIVE_RATE:
-    case SHIFTED_IRR:
-    case SHIFTED_CLEAR_CASH_FLOWS:
-        financial_key(s, key, 1, fresh);
-        break;
     default:
-        return 0;
+        return financial_key(s, key, 1, fresh);
     }
     return 1;
 }
@@ -335,20 +306,12 @@ static void press(CalculatorState *s, uint8_t key, uint8_t fresh)
     case KEY_RCL:
         s->awaiting = AWAIT_RECALL;
         break;
-    case KEY_N:
-    case KEY_I_YR:
-    case KEY_PV:
-    case KEY_PMT:
-    case KEY_FV:
-    case KEY_NPV:
-    case KEY_CFJ:
-    case KEY_NJ:
-        financial_key(s, key, 0, fresh);
-        break;
     default:
         digit = key_digit(key);
         if (digit != NOT_A_DIGIT)
             entry_add_digit(typing(s), digit);
+        else
+            financial_key(s, key, 0, fresh);
         break;
     }
 }

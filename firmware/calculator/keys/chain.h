@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "calculator.h"
+#include "calculator_state.h"
 
 /* An operation key (enum PendingOperation): works out the pending one first;
    straight after another operation key, it takes that one's place. */

@@ -205,5 +205,8 @@ void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES])
         light(image, LCD_ERROR);
     if (statistics_held(&s->user.statistics))
         light(image, LCD_STAT);
-    finance_annunciators(&s->finance, &s->user.tvm, image);
+    if (s->user.tvm.begin)
+        light(image, LCD_BEGIN);
+    if (s->finance.shown != FINANCE_NOTHING_SHOWN)
+        light(image, finance_annunciator(&s->finance));
 }

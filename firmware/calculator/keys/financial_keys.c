@@ -11,27 +11,14 @@
    key changes nothing: the display shows again what it showed before. */
 #include "financial_keys.h"
 
-#include "finance_shown.h"
 #include "keyboard_layout.h"
 
 static BusyIndicator busy_indicator;
 
 static const uint8_t tvm_keys[TVM_REGISTERS] = { KEY_N, KEY_I_YR, KEY_PV, KEY_PMT, KEY_FV };
-static const uint8_t tvm_annunciators[TVM_REGISTERS] = { LCD_N, LCD_I_YR, LCD_PV, LCD_PMT, LCD_FV };
-
-void finance_clear(FinanceState *f)
-{
-    f->shown = FINANCE_NOTHING_SHOWN;
-    f->before = FINANCE_NOTHING_SHOWN;
-}
-
-void finance_note_key(FinanceState *f, uint8_t key)
-{
-    if (key == KEY_SHIFT)
-        return;
-    f->before = f->shown;
-    f->shown = FINANCE_NOTHING_SHOWN;
-}
+static const uint8_t tvm_values[TVM_REGISTERS] = {
+    FINANCE_SHOWN_N, FINANCE_SHOWN_I_YR, FINANCE_SHOWN_PV, FINANCE_SHOWN_PMT, FINANCE_SHOWN_FV
+};
 
 void finance_set_busy_indicator(BusyIndicator indicator)
 {
@@ -44,22 +31,10 @@ static void show_busy(uint8_t busy)
         busy_indicator(busy);
 }
 
-static void light(uint8_t *image, uint8_t segment)
-{
-    image[segment >> 3] |= (uint8_t)(1 << (segment & 7));
-}
-
-void finance_annunciators(const FinanceState *f, const TvmRegisters *t, uint8_t image[LCD_BYTES])
-{
-    if (t->begin)
-        light(image, LCD_BEGIN);
-    if (f->shown != FINANCE_NOTHING_SHOWN)
-        light(image, f->shown);
-}
-
-/* Shows the value with its annunciator, or the error `status`. A
-   register's value is not one worked out from x: a TVM key after it solves. */
-static void show(CalculatorState *s, uint8_t status, const decimal *value, uint8_t annunciator)
+/* Shows the financial value `shown` with its annunciator, or the error
+   `status`. A register's value is not one worked out from x: a TVM key
+   after it solves. */
+static void show(CalculatorState *s, uint8_t status, const decimal *value, uint8_t shown)
 {
     decimal error;
     if (status != DEC_OK) {
@@ -69,16 +44,16 @@ static void show(CalculatorState *s, uint8_t status, const decimal *value, uint8
     calculator_show_result(s, value);
     s->fresh = 0;
     if (dec_status(value) == DEC_OK)
-        s->finance.shown = annunciator;
+        s->finance.shown = shown;
 }
 
 /* The outcome of a key that may search: as show(), or for a search that
    ON/C stopped the display and x as they were before the key. */
-static void show_outcome(CalculatorState *s, uint8_t status, const decimal *value, uint8_t annunciator,
+static void show_outcome(CalculatorState *s, uint8_t status, const decimal *value, uint8_t shown,
                          uint8_t fresh)
 {
     if (status != DEC_STOPPED) {
-        show(s, status, value, annunciator);
+        show(s, status, value, shown);
         return;
     }
     s->finance.shown = s->finance.before;
@@ -114,13 +89,13 @@ static void tvm_key(CalculatorState *s, uint8_t reg, uint8_t fresh)
         t->value[reg] = *calculator_take_value(s);
     else
         status = solve(t, reg);
-    show_outcome(s, status, &t->value[reg], tvm_annunciators[reg], fresh);
+    show_outcome(s, status, &t->value[reg], tvm_values[reg], fresh);
 }
 
 /* P/YR from x. */
 static void periods_per_year_key(CalculatorState *s)
 {
-    show(s, tvm_set_periods_per_year(&s->user.tvm, &s->x), &s->x, LCD_P_YR);
+    show(s, tvm_set_periods_per_year(&s->user.tvm, &s->x), &s->x, FINANCE_SHOWN_P_YR);
 }
 
 uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t recall)
@@ -129,7 +104,7 @@ uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shift
     uint8_t reg = tvm_register(key);
     if (shifted && key == SHIFTED_P_YR) {
         if (recall)
-            show(s, DEC_OK, &t->periods_per_year, LCD_P_YR);
+            show(s, DEC_OK, &t->periods_per_year, FINANCE_SHOWN_P_YR);
         else
             periods_per_year_key(s);
         return 1;
@@ -138,7 +113,7 @@ uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shift
         return 0;
     if (!recall)
         t->value[reg] = s->x;
-    show(s, DEC_OK, &t->value[reg], tvm_annunciators[reg]);
+    show(s, DEC_OK, &t->value[reg], tvm_values[reg]);
     return 1;
 }
 
@@ -150,7 +125,7 @@ static void npv_key(CalculatorState *s)
     calculator_take_value(s);
     tvm_periodic_rate(&rate, t, &t->value[TVM_I_YR]);
     cash_flows_npv(&npv, &s->user.flows, &rate);
-    show(s, DEC_OK, &npv, LCD_NPV);
+    show(s, DEC_OK, &npv, FINANCE_SHOWN_NPV);
 }
 
 /* IRR per year, periodic IRR times P/YR in percent; it becomes I/YR, at
@@ -170,7 +145,7 @@ static void irr_key(CalculatorState *s, uint8_t fresh)
     }
     if (status == DEC_OK)
         t->value[TVM_I_YR] = rate;
-    show_outcome(s, status, &rate, LCD_IRR, fresh);
+    show_outcome(s, status, &rate, FINANCE_SHOWN_IRR, fresh);
 }
 
 /* ×P/YR: the number of payments in that many years, into N. */
@@ -181,59 +156,69 @@ static void times_periods_key(CalculatorState *s)
     dec_mul(&n, &s->x, &t->periods_per_year);
     if (dec_status(&n) == DEC_OK)
         t->value[TVM_N] = n;
-    show(s, dec_status(&n), &n, LCD_N);
+    show(s, dec_status(&n), &n, FINANCE_SHOWN_N);
 }
 
-/* The clear keys show CLEAr until the next key. */
-static void shifted_key(CalculatorState *s, uint8_t key, uint8_t fresh)
+/* The clear keys show CLEAr until the next key. Returns 0 for a key
+   without a financial shifted function. */
+static uint8_t shifted_key(CalculatorState *s, uint8_t key, uint8_t fresh)
 {
     TvmRegisters *t = &s->user.tvm;
     decimal result;
-    if (key == SHIFTED_IRR) {
-        irr_key(s, fresh);
-        return;
-    }
-    calculator_take_value(s);
     switch (key) {
+    case SHIFTED_IRR:
+        irr_key(s, fresh);
+        break;
     case SHIFTED_TIMES_P_YR:
+        calculator_take_value(s);
         times_periods_key(s);
         break;
     case SHIFTED_P_YR:
+        calculator_take_value(s);
         periods_per_year_key(s);
         break;
     case SHIFTED_BEGIN_END:
+        calculator_take_value(s);
         t->begin = !t->begin;
         break;
     case SHIFTED_CLEAR_TVM:
+        calculator_take_value(s);
         tvm_clear(t);
         s->cleared = 1;
         break;
     case SHIFTED_EFFECTIVE_RATE:
-        tvm_effective_rate(&result, t, &s->x);
+        tvm_effective_rate(&result, t, calculator_take_value(s));
         calculator_show_result(s, &result);
         break;
     case SHIFTED_CLEAR_CASH_FLOWS:
+        calculator_take_value(s);
         cash_flows_clear(&s->user.flows);
         s->cleared = 1;
         break;
+    default:
+        return 0;
     }
+    return 1;
 }
 
-void financial_key(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t fresh)
+uint8_t financial_key(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t fresh)
 {
     CashFlows *flows = &s->user.flows;
     uint8_t reg = tvm_register(key);
-    if (shifted) {
-        shifted_key(s, key, fresh);
-    } else if (reg != TVM_REGISTERS) {
+    if (shifted)
+        return shifted_key(s, key, fresh);
+    if (reg != TVM_REGISTERS) {
         tvm_key(s, reg, fresh);
     } else if (key == KEY_NPV) {
         npv_key(s);
     } else if (key == KEY_CFJ) {
         const decimal *amount = calculator_take_value(s);
-        show(s, cash_flows_add(flows, amount), amount, LCD_CF);
+        show(s, cash_flows_add(flows, amount), amount, FINANCE_SHOWN_CASH_FLOW);
     } else if (key == KEY_NJ) {
         const decimal *repeat = calculator_take_value(s);
-        show(s, cash_flows_set_repeat(flows, repeat), repeat, LCD_CF);
+        show(s, cash_flows_set_repeat(flows, repeat), repeat, FINANCE_SHOWN_CASH_FLOW);
+    } else {
+        return 0;
     }
+    return 1;
 }

@@ -17,7 +17,7 @@
 extern "C" {
 #include "finance/rate_solver.h"
 #include "keys/calculator.h"
-#include "keys/finance_shown.h"
+#include "keys/financial_keys.h"
 }
 
 namespace {
