@@ -19,10 +19,8 @@ static const uint8_t error_text[] = { GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMAL
 static const uint8_t cleared_text[] = { GLYPH_CAPITAL_C, GLYPH_CAPITAL_L, GLYPH_CAPITAL_E, GLYPH_CAPITAL_A,
                                         GLYPH_SMALL_R };
 
-/* lcd_digit_segments lists a digit's segments a to g, then its point, then its comma. */
-#define SEGMENTS_PER_GLYPH (LCD_D0_G - LCD_D0_A + 1)
-#define PART_POINT (LCD_D0_POINT - LCD_D0_A)
-#define PART_COMMA (PART_POINT + 1)
+/* A glyph's segments, a to g. */
+#define GLYPH_SEGMENTS (LCD_PART_G - LCD_PART_A + 1)
 
 /* In the scientific form the exponent takes the three rightmost digits: its
    minus, if any, and two digits. */
@@ -36,10 +34,10 @@ static void light(uint8_t *image, uint8_t segment)
 
 static void put_glyph(uint8_t *image, uint8_t position, uint8_t glyph)
 {
-    uint8_t part;
-    for (part = 0; part < SEGMENTS_PER_GLYPH; ++part)
-        if (glyph_segments[glyph] & (1 << part))
-            light(image, lcd_digit_segments[position][part]);
+    uint8_t bit;
+    for (bit = 0; bit < GLYPH_SEGMENTS; ++bit)
+        if (glyph_segments[glyph] & (1 << bit))
+            light(image, lcd_digit_segments[position][LCD_PART_A + bit]);
 }
 
 /* `count` digits, most significant first, the last of them at `last_position`;
@@ -53,10 +51,10 @@ static void put_number(uint8_t *image, const uint8_t *digits, uint8_t count, uin
         int8_t power = (int8_t)(count - decimals - 1 - i);
         put_glyph(image, position, digits[i]);
         if (power == 0)
-            light(image, lcd_digit_segments[position][PART_POINT]);
+            light(image, lcd_digit_segments[position][LCD_PART_POINT]);
         else if (power > 0 && power % 3 == 0) {
-            light(image, lcd_digit_segments[position][PART_POINT]);
-            light(image, lcd_digit_segments[position][PART_COMMA]);
+            light(image, lcd_digit_segments[position][LCD_PART_POINT]);
+            light(image, lcd_digit_segments[position][LCD_PART_COMMA]);
         }
     }
 }
