@@ -56,7 +56,7 @@ static void switch_off(void)
 int main(void)
 {
     power_init();
-    tick_init();
+    tick_init(keyboard_tick);
     keyboard_init();
     finance_set_busy_indicator(lcd_busy);
     rate_solver_set_stop_request(on_clear_typed);

@@ -7,14 +7,14 @@
 #include <interrupts.h>
 #include <registers.h>
 
-#include "keyboard.h"
-
 #define TICK_RELOAD 0xFF
 
 static volatile uint8_t users;
+static void (*on_keyboard_tick)(void);
 
-void tick_init(void)
+void tick_init(void (*keyboard_tick)(void))
 {
+    on_keyboard_tick = keyboard_tick;
     CKSTPR1 &= (uint8_t)~CKSTPR1_TCCKSTP;
     TMC = TMC_TMC7;
     TCC = TICK_RELOAD;
@@ -39,5 +39,5 @@ void isr_timer_c(void)
 {
     IRR2 &= (uint8_t)~IRR2_IRRTC;
     if (users & TICK_KEYBOARD)
-        keyboard_tick();
+        on_keyboard_tick();
 }

@@ -8,7 +8,8 @@
 #include <stdint.h>
 
 enum TickUser {
-    /* A key is settling (keyboard.h). */
+    /* A key is settling: the keyboard's handler (tick_init) runs on every
+       tick. */
     TICK_KEYBOARD = 1,
     /* The main program works on keys, from the moment one is queued until it
        sleeps again. The tick does nothing for it but keep a timed event
@@ -19,8 +20,9 @@ enum TickUser {
     TICK_WORK = 2
 };
 
-/* Timer C set up and stopped. */
-void tick_init(void);
+/* Timer C set up and stopped; `keyboard_tick` is called on every tick while
+   TICK_KEYBOARD holds the tick. */
+void tick_init(void (*keyboard_tick)(void));
 void tick_start(uint8_t user);
 void tick_stop(uint8_t user);
 
