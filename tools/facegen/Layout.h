@@ -76,6 +76,7 @@ struct AnnunciatorRow {
 // The parts of one digit, in the order of its segment names (d0.a ... d0.comma).
 enum class DigitPart : std::uint8_t { A, B, C, D, E, F, G, Point, Comma };
 constexpr int digitPartCount = 9;
+inline constexpr const char* digitPartNames[digitPartCount] = {"a", "b", "c", "d", "e", "f", "g", "point", "comma"};
 
 // What one display segment is.
 struct SegmentRole {

@@ -13,8 +13,6 @@
 namespace face {
 namespace {
 
-constexpr const char* digitPartNames[digitPartCount] = {"a", "b", "c", "d", "e", "f", "g", "point", "comma"};
-
 struct Token {
     std::string text;
     bool quoted = false;
