@@ -39,23 +39,3 @@ INSTANTIATE_TEST_SUITE_P(Batches, KeyQueueOnFirmware,
                                            Batch{"360 N 6.5 I/YR 200000 PV 0 FV PMT", false, "-1,264.14 [PMT]"}));
 
 }  // namespace
-namespace {
-TEST(Scratch, ClicksAsTheWindowGaveThem) {
-    CalculatorSession session(firmwareImage());
-    auto& m = session.machine;
-    auto runFor = [&](std::uint64_t states) { const auto end = m.machineTime + states; while (m.machineTime < end) { m.runSlice(); if (m.isIdle()) { bool only = true; for (auto& e : m.eventQueue.list()) { std::string n = e.event->name(); if (n != "EventCallback") only = false; } if (only) break; } } };
-    m.giveKey(KeyAction::press(31));
-    m.giveKey(KeyAction::release(31));
-    runFor(11810);
-    fprintf(stderr, "t=%llu idle=%d\n", (unsigned long long)m.machineTime, (int)m.isIdle());
-    m.giveKey(KeyAction::press(14));
-    runFor(18504);
-    m.giveKey(KeyAction::release(14));
-    runFor(1504);
-    m.giveKey(KeyAction::press(16));
-    runFor(20326);
-    m.giveKey(KeyAction::release(16));
-    ASSERT_TRUE(session.runUntilIdle(2'000'000'000));
-    EXPECT_EQ(session.display(), "340.");
-}
-}
