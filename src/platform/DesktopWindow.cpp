@@ -80,14 +80,7 @@ void DesktopWindow::startTimer(unsigned periodMilliseconds) { refreshTimer.start
 
 void DesktopWindow::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
-std::optional<std::string> DesktopWindow::clipboardText() {
-    if (!SDL_HasClipboardText()) return std::nullopt;
-    char* text = SDL_GetClipboardText();
-    std::optional<std::string> result;
-    if (text && *text) result = std::string(text);
-    SDL_free(text);
-    return result;
-}
+std::optional<std::string> DesktopWindow::clipboardText() { return ::clipboardText(window); }
 
 // The panel paints the invalid area, and the display too when it changed
 // since the last paint: reading it for the paint clears its changed flag, so

@@ -46,6 +46,46 @@ std::optional<double> xftDpi() {
     return dpi;
 }
 
+// Asks the CLIPBOARD's owner for UTF-8 text on a connection of its own,
+// pumping SDL's events meanwhile so that SDL answers when it owns the
+// clipboard itself (a Ctrl+C). Nothing if no owner answers in time.
+std::optional<std::string> x11ClipboardText() {
+    constexpr Uint64 answerWaitMilliseconds = 10'000;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return std::nullopt;
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display, "ABACOR_PASTE", False);
+    std::optional<std::string> text;
+    if (XGetSelectionOwner(display, clipboard) != None) {
+        const Window requestor = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        XConvertSelection(display, clipboard, utf8, property, requestor, CurrentTime);
+        XFlush(display);
+        XEvent event;
+        bool answered = false;
+        for (const Uint64 end = SDL_GetTicks64() + answerWaitMilliseconds; !answered && SDL_GetTicks64() < end;) {
+            answered = XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event);
+            if (!answered) {
+                SDL_PumpEvents();
+                SDL_Delay(1);
+            }
+        }
+        if (answered && event.xselection.property != None) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display, requestor, property, 0, 4096, True, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+                data && format == 8 && count > 0)
+                text = std::string(reinterpret_cast<const char*>(data), count);
+            if (data) XFree(data);
+        }
+        XDestroyWindow(display, requestor);
+    }
+    XCloseDisplay(display);
+    return text;
+}
+
 // SDL keeps more than one connection to the display, only one of which it
 // shows; whichever finds it gone first comes here, and Xlib would end the
 // program once this returns.
@@ -64,6 +104,17 @@ std::optional<std::pair<int, int>> screenPositionOfMove(const SDL_SysWMmsg& mess
         return std::pair{message.msg.x11.event.xmotion.x_root, message.msg.x11.event.xmotion.y_root};
 #endif
     return std::nullopt;
+}
+
+std::optional<std::string> clipboardText([[maybe_unused]] SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (x11Window(window)) return x11ClipboardText();
+#endif
+    char* text = SDL_GetClipboardText();
+    std::optional<std::string> result;
+    if (text && *text) result = std::string(text);
+    SDL_free(text);
+    return result;
 }
 
 int desktopScaleFactor() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,11 @@ std::optional<std::pair<int, int>> screenPositionOfMove(const SDL_SysWMmsg& mess
 // The scale the desktop asks of its windows: GDK_SCALE when set, else the
 // X resources' Xft.dpi over 96, rounded; 1 when neither says.
 int desktopScaleFactor();
+
+// The clipboard's text, or nothing when it holds none. Its owner is given
+// seconds to answer however busy the host, where SDL gives up after one
+// (and takes the clipboard over, emptied).
+std::optional<std::string> clipboardText(SDL_Window* window);
 
 // The window's icon at several sizes, so that a task bar picks a sharp one.
 // Where the window system takes one picture only, the one nearest 64 pixels.
