@@ -33,10 +33,9 @@ int runCalculator(const AppOptions& options) {
     VideoSession video;
     DesktopWindow window;
     MessagePump pump(window);
-    Machine* machine = createMachine(&MessagePump::hostCallback, &pump);
-    const auto fail = [machine, language](int textId, const std::string& detail = {}) {
+    const MachineHandle machine = makeMachine(&MessagePump::hostCallback, &pump);
+    const auto fail = [language](int textId, const std::string& detail = {}) {
         showFatalMessage(textId, language, detail);
-        machine->destroy();
         return 1;
     };
 
@@ -46,7 +45,6 @@ int runCalculator(const AppOptions& options) {
 
     if (!video.open(error)) {
         std::cerr << "abacor: no display to show the calculator on (" << error << ")\n";
-        machine->destroy();
         return 1;
     }
     const std::unique_ptr<FrontPanel> panel = FrontPanel::setUp(*machine, window, options.scale, language);
@@ -74,7 +72,6 @@ int runCalculator(const AppOptions& options) {
     }
     machine->run();
     if (statePath && !saveState(*machine, *rom, *statePath, error)) std::cerr << "abacor: " << error << "\n";
-    machine->destroy();
     return 0;
 }
 

@@ -23,9 +23,15 @@ Machine::~Machine() {
     for (const EventQueue::Entry& entry : eventQueue.list()) entry.event->discard();
 }
 
-Machine* createMachine(HostCallback hostCallback, void* hostData) {
-    return new Machine(hostCallback, hostData);
+Machine* createMachine(HostCallback hostCallback, void* hostData, HostClock& clock) {
+    return new Machine(hostCallback, hostData, clock);
 }
+
+MachineHandle makeMachine(HostCallback hostCallback, void* hostData, HostClock& clock) {
+    return MachineHandle(createMachine(hostCallback, hostData, clock));
+}
+
+void MachineDestroyer::operator()(Machine* machine) const { machine->destroy(); }
 
 void Machine::destroy() { delete this; }
 

@@ -6,6 +6,7 @@
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
 #include "core/HostClock.h"
+#include "core/MachineHandle.h"
 #include "cpu/CpuState.h"
 #include "cpu/PowerDownController.h"
 #include "disasm/DisassemblyBuffer.h"
@@ -22,15 +23,11 @@ public:
     virtual void beforeInstruction(Machine& machine) = 0;
 };
 
-// Called on every firing of the EventCallback; the result is ignored.
-using HostCallback = int (*)(Machine* machine, void* hostData);
-
 // The whole emulated calculator: CPU state, chip, memory, power-down control,
-// event queue and run loop. One thread does everything.
+// event queue and run loop. One thread does everything. Made by
+// makeMachine(), which owns it.
 class Machine final : public Calculator {
 public:
-    explicit Machine(HostCallback hostCallback = nullptr, void* hostData = nullptr,
-                     HostClock& clock = steadyHostClock());
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
@@ -47,7 +44,6 @@ public:
     bool displayChanged() override;
     void readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) override;
 
-    virtual ~Machine();
 
     // Run loop (EventQueue and slices).
     void schedule(Event& event);
@@ -129,6 +125,11 @@ public:
     EventCallback& callbackEvent() { return *eventCallback; }
 
 private:
+    friend Machine* createMachine(HostCallback hostCallback, void* hostData, HostClock& clock);
+    Machine(HostCallback hostCallback, void* hostData, HostClock& clock);
+    // destroy() is the way to end a Machine.
+    virtual ~Machine();
+
     void takeLowestRequest();
     void acceptInterrupt(int vector);
     // The two halves of a slice, around the CPU's run.
@@ -158,5 +159,3 @@ private:
 
     std::unique_ptr<EventCallback> eventCallback;
 };
-
-Machine* createMachine(HostCallback hostCallback, void* hostData);

@@ -35,7 +35,7 @@ protected:
     // machine goes, it asks every event still queued to discard itself.
     std::list<ScriptedEvent> events;
     ScriptedEvent& event(std::string label, std::uint32_t delay) { return events.emplace_back(std::move(label), delay, log); }
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock, recordHostCall, &calls);
+    MachineHandle machine = makeQuietMachine(clock, recordHostCall, &calls);
 
     HaltedRunLoop() {
         calls.machine = machine.get();

@@ -15,7 +15,7 @@ protected:
     // machine goes, it asks every event still queued to discard itself.
     std::list<ScriptedEvent> events;
     ScriptedEvent& event(std::string label, std::uint32_t delay) { return events.emplace_back(std::move(label), delay, log); }
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
+    MachineHandle machine = makeQuietMachine(clock);
 
     std::uint64_t dueOf(const char* name) const {
         for (const auto& entry : machine->eventQueue.list())
@@ -30,7 +30,7 @@ protected:
 
 TEST(Machine, AFreshMachineQueuesTheEventCallbackAt1000BesideTheTimersRunningFromReset) {
     FakeClock clock;
-    auto machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    auto machine = makeMachine(nullptr, nullptr, clock);
     std::vector<std::pair<std::string, std::uint64_t>> queued;
     for (const auto& entry : machine->eventQueue.list()) queued.emplace_back(entry.event->name(), entry.due);
     const std::vector<std::pair<std::string, std::uint64_t>> expected = {

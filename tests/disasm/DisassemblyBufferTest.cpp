@@ -10,7 +10,8 @@ namespace {
 
 class DisassemblyBufferTest : public ::testing::Test {
 protected:
-    Machine machine;
+    MachineHandle ownedMachine = makeMachine();
+    Machine& machine = *ownedMachine;
     DisassemblyBuffer& buffer = machine.disassembly;
 
     std::string text() const { return std::string(buffer.text, buffer.textLength); }

@@ -26,7 +26,7 @@ protected:
     }
     std::uint8_t keyState(int keyCode) { return machine->chip.keySwitch(KeyCode::keyNumber(keyCode)).state(); }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
     RunnerOptions options;
     std::ostringstream trace;
 };
@@ -109,7 +109,7 @@ TEST_F(HeadlessSessionTest, AWaitBeyondTheEndOfMachineTimeRunsOn) {
 }
 
 TEST(RunReport, DumpsSixteenBytesALineInUpperCaseHex) {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     for (int i = 0; i < 18; ++i) machine->addressSpace.writeByte(0xF780 + i, static_cast<std::uint8_t>(0xA0 + i));
     EXPECT_EQ(formatDump(*machine, 0xF780, 18),
               "F780: A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF\n"
@@ -117,7 +117,7 @@ TEST(RunReport, DumpsSixteenBytesALineInUpperCaseHex) {
 }
 
 TEST(RunReport, PrintsTheCpuRegistersAndMachineTime) {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     machine->cpu.pc = 0x0102;
     machine->cpu.setWordRegister(0, 0xBEEF);
     machine->cpu.setWordRegister(7, 0xFF7C);

@@ -16,7 +16,7 @@ protected:
     FakeClock clock;
     std::vector<std::string> log;
     std::list<ScriptedEvent> events;  // before the machine, which outlives no event
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
+    MachineHandle machine = makeQuietMachine(clock);
     RealTimePacer pacer;
 
     RealTimePacerTest() { machine->running = true; }

@@ -27,7 +27,7 @@ FinanceCaseRom::FinanceCaseRom(const std::string& romPath, const std::string& sy
 }
 
 FinanceCaseRom::Run FinanceCaseRom::run(int caseNumber) const {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
     machine->reset();
     std::uint8_t flag = 0;
