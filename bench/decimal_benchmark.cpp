@@ -39,7 +39,7 @@ std::vector<CaseStates> runRom() {
     if (image.empty() || !mark || !machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size())))
         return {};
     MarkTimes marks(*mark);
-    machine->instructionObserver = &marks;
+    machine->setInstructionObserver(&marks);
     machine->reset();
     while (!machine->powerDown.isHalted()) machine->runSlice();
 

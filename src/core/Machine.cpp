@@ -13,7 +13,7 @@ Machine::Machine(HostCallback callback, void* data, HostClock& hostClock)
       powerDown(chip),
       clock(hostClock) {
     chip.resetRegisters();
-    eventCallback = std::make_unique<EventCallback>(*this, clock);
+    eventCallback = std::make_unique<EventCallback>(*this, hostCallback, hostData, clock);
     schedule(*eventCallback);
 }
 

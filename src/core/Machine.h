@@ -104,31 +104,52 @@ public:
     // CPU: one instruction, whatever the slice's budget.
     void executeInstruction();
 
+    // run() sets `running` and stop() clears it; a host that drives time
+    // with runUntil() itself (a page from its frames) sets it with start().
+    void start() { running = true; }
+    bool isRunning() const { return running; }
+
+    // Told about every instruction before it runs, while not null.
+    void setInstructionObserver(InstructionObserver* observer) { instructionObserver = observer; }
+    InstructionObserver* currentInstructionObserver() const { return instructionObserver; }
+
+    // The periodic host event, for saving and restoring its place in the queue.
+    EventCallback& callbackEvent() { return *eventCallback; }
+
+    // The members in the order they are built, the private ones among them.
+private:
     HostCallback hostCallback;
     void* hostData;
     bool running = false;
+
+public:
+    // The machine's parts and its run state: the devices, the CPU's
+    // instructions, the state file, the runner and the tests work on these
+    // directly, and the slice loop reads them in place.
     std::uint64_t machineTime = 0;
     EventQueue eventQueue;
     Chip chip;
     AddressSpace addressSpace;
+
+private:
+    // Nothing in the running system uses it: a debugger's text buffer.
     DisassemblyBuffer disassembly;
+
+public:
     PowerDownController powerDown;
     std::uint32_t sliceBudget = 0;
     std::uint32_t pendingInterrupts = 0;
     cpu::CpuState cpu;  // registers, PC and condition codes
     std::uint32_t sliceStates = 0;
 
-    HostClock& clock;
-    InstructionObserver* instructionObserver = nullptr;
-
-    // The periodic host event, for saving and restoring its place in the queue.
-    EventCallback& callbackEvent() { return *eventCallback; }
-
 private:
     friend Machine* createMachine(HostCallback hostCallback, void* hostData, HostClock& clock);
     Machine(HostCallback hostCallback, void* hostData, HostClock& clock);
     // destroy() is the way to end a Machine.
     virtual ~Machine();
+
+    HostClock& clock;
+    InstructionObserver* instructionObserver = nullptr;
 
     void takeLowestRequest();
     void acceptInterrupt(int vector);

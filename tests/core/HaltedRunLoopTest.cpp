@@ -12,7 +12,7 @@
 namespace {
 
 struct HostCalls {
-    Machine* machine = nullptr;
+    HostClock* clock = nullptr;  // the machine's
     std::vector<std::uint64_t> at;  // host clock counter at each call
     std::vector<bool> idle;
     std::size_t stopAfter = 0;
@@ -20,7 +20,7 @@ struct HostCalls {
 
 int recordHostCall(Machine* machine, void* data) {
     auto* calls = static_cast<HostCalls*>(data);
-    calls->at.push_back(calls->machine->clock.counter());
+    calls->at.push_back(calls->clock->counter());
     calls->idle.push_back(machine->isIdle());
     if (calls->at.size() == calls->stopAfter) machine->stop();
     return 0;
@@ -38,7 +38,7 @@ protected:
     MachineHandle machine = makeQuietMachine(clock, recordHostCall, &calls);
 
     HaltedRunLoop() {
-        calls.machine = machine.get();
+        calls.clock = &clock;
         machine->powerDown.powerMode = PowerMode::SleepHigh;
     }
 };

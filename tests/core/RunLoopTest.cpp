@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventCallbackPeriod,
 TEST(EventCallback, PeriodNeverExceedsOneMillionStates) {
     FakeClock clock;
     auto machine = makeQuietMachine(clock);
-    EventCallback callback(*machine, clock);
+    EventCallback callback(*machine, nullptr, nullptr, clock);
     for (int firing = 0; firing < 4; ++firing) {
         clock.now += 1;
         callback.fire();
@@ -189,7 +189,7 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
 
     EXPECT_EQ(record.calls, 3);
     EXPECT_EQ(record.seen, machine.get());
-    EXPECT_FALSE(machine->running);
+    EXPECT_FALSE(machine->isRunning());
     // Each firing had no tick elapsed, so the period stayed 1000.
     EXPECT_EQ(machine->machineTime, 3000u);
     // The slice that called stop() completed: the callback is queued again.
@@ -203,7 +203,7 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
 // A fresh machine executes 2-state NOPs from address 0; the EventCallback,
 // its clock standing still, keeps its period of 1000 states.
 TEST_F(RunLoopTest, RunUntilRunsSliceAfterSliceUpToTheTarget) {
-    machine->running = true;
+    machine->start();
     machine->runUntil(10'000);
     EXPECT_EQ(machine->machineTime, 10'000u);
     EXPECT_EQ(machine->cpu.pc, 10'000);
@@ -242,10 +242,10 @@ TEST_F(RunLoopTest, RunUntilEndsWithTheSliceInWhichTheRunIsStopped) {
     stopper.onFire = [&] { machine->stop(); };
     machine->schedule(stopper);
 
-    machine->running = true;
+    machine->start();
     machine->runUntil(10'000);
     EXPECT_EQ(machine->machineTime, 2500u);
-    EXPECT_FALSE(machine->running);
+    EXPECT_FALSE(machine->isRunning());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class DisassemblyBufferTest : public ::testing::Test {
 protected:
     MachineHandle ownedMachine = makeMachine();
     Machine& machine = *ownedMachine;
-    DisassemblyBuffer& buffer = machine.disassembly;
+    DisassemblyBuffer buffer{machine};
 
     std::string text() const { return std::string(buffer.text, buffer.textLength); }
 };

@@ -73,7 +73,7 @@ TEST_F(HeadlessSessionTest, TracesTheFirstInstructionsAsTheyExecute) {
               "0004  0C9A       mov.b r1l, r2l\n"
               "0006  F012       mov.b #12h, r0h\n"
               "0008  5555       bsr #85\n");  // the rest of the ROM is filled with 0x55
-    EXPECT_EQ(machine->instructionObserver, nullptr);
+    EXPECT_EQ(machine->currentInstructionObserver(), nullptr);
 }
 
 TEST_F(HeadlessSessionTest, UntilHaltStopsOnceTheCpuSleepsWithInterruptsMasked) {

@@ -19,7 +19,7 @@ protected:
     MachineHandle machine = makeQuietMachine(clock);
     RealTimePacer pacer;
 
-    RealTimePacerTest() { machine->running = true; }
+    RealTimePacerTest() { machine->start(); }
 
     void halt() {
         // NOP; SLEEP, from the reset vector 0x0004.

@@ -55,8 +55,8 @@ public:
 
     // The close mark was clicked: the page saves the state; resume() lets
     // the calculator go on.
-    bool stopped() const { return !calculator->running; }
-    void resume() { calculator->running = true; }
+    bool stopped() const { return !calculator->isRunning(); }
+    void resume() { calculator->start(); }
 
     Machine& machine() { return *calculator; }
 

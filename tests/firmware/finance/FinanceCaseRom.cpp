@@ -39,9 +39,9 @@ FinanceCaseRom::Run FinanceCaseRom::run(int caseNumber) const {
     machine->addressSpace.writeByte(given, 1);
 
     MarkTimes marks(mark);
-    machine->instructionObserver = &marks;
+    machine->setInstructionObserver(&marks);
     while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
-    machine->instructionObserver = nullptr;
+    machine->setInstructionObserver(nullptr);
 
     Run run;
     run.finished = machine->powerDown.isHalted() && marks.times.size() >= 2;

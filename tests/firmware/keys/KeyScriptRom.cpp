@@ -46,9 +46,9 @@ KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
     machine->addressSpace.writeByte(given, 1);
 
     MarkTimes marks(mark);
-    machine->instructionObserver = &marks;
+    machine->setInstructionObserver(&marks);
     while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
-    machine->instructionObserver = nullptr;
+    machine->setInstructionObserver(nullptr);
 
     Run result;
     result.lowestStack = marks.lowestStack;
