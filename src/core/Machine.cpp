@@ -102,6 +102,8 @@ void Machine::runSlice() {
     finishSlice();
 }
 
+void Machine::executeInstruction() { cpu::executeOneInstruction(*this); }
+
 void Machine::runSlices(std::uint64_t until) {
     continueUntil = until;
     runSlice();

@@ -115,5 +115,3 @@ void executeObservedSlice(Machine& machine) {
 void executeOneInstruction(Machine& machine) { run<true>(machine); }
 
 }  // namespace cpu
-
-void Machine::executeInstruction() { cpu::executeOneInstruction(*this); }
