@@ -1,12 +1,12 @@
 # The decimal arithmetic benchmark: its cases run on the emulated chip, built
 # at -Os as the firmware is, beside the test sample of tests/firmware/decimal.
-include(${PROJECT_SOURCE_DIR}/firmware/calculator/decimal_sources.cmake)
+include(${PROJECT_SOURCE_DIR}/firmware/calculator/sources.cmake)
 set(decimal_tests ${PROJECT_SOURCE_DIR}/tests/firmware/decimal)
 add_h8300_rom(bench_decimal_rom
-  SOURCES ${CALCULATOR_DECIMAL_SOURCES} ${decimal_tests}/decimal_case.c decimal_speed_rom.c
+  SOURCES ${CALCULATOR_ARITHMETIC_SOURCES} ${decimal_tests}/decimal_case.c decimal_speed_rom.c
   OPTIMIZE -Os
   INCLUDE_DIRECTORIES
-    ${CALCULATOR_DECIMAL_INCLUDE_DIRECTORY} ${decimal_tests} ${decimal_tests}/reference
+    ${CALCULATOR_INCLUDE_DIRECTORY} ${decimal_tests} ${decimal_tests}/reference
     ${CMAKE_CURRENT_SOURCE_DIR})
 get_target_property(symbols bench_decimal_rom H8300_SYMBOL_FILE)
 target_compile_definitions(bench_decimal_benchmark PRIVATE

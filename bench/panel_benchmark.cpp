@@ -18,6 +18,7 @@ public:
     void pressKey(int) override {}
     void releaseKey(int) override {}
     void pressKeyFor(std::uint32_t, int) override {}
+    void giveKey(KeyAction) override {}
     bool loadRom(const std::uint8_t*, std::uint32_t) override { return true; }
     void readDisplay(std::uint8_t* buffer, std::uint32_t count) override { std::fill_n(buffer, count, 0xFF); }
     bool displayChanged() override { return true; }
@@ -34,7 +35,6 @@ public:
     void releaseMouse() override {}
     void invalidate(const Rect&) override {}
     void startTimer(unsigned) override {}
-    void showInformationBox(const InformationTexts&) override {}
     void setClipboardText(const std::string&) override {}
     std::optional<std::string> clipboardText() override { return std::nullopt; }
 };

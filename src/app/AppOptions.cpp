@@ -15,7 +15,9 @@ face to move the window; the mark at the top right closes it.
 Options:
   --rom FILE     run this raw ROM image (at most 60,928 bytes) instead of
                  the built-in firmware
-  --scale N      draw the window N times as large, N from 1 to 4
+  --scale N      draw the window N times as large, N from 1 to 4 (by
+                 default the desktop's own scale), at most as large as
+                 fits the screen
   --fresh        start from reset instead of the state saved at the last
                  close (which the next close replaces)
   --state FILE   restore the state from FILE and save it there, instead of

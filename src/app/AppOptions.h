@@ -7,7 +7,7 @@
 // What the command line asks of abacor.
 struct AppOptions {
     std::optional<std::string> romPath;  // none: the built-in ROM image
-    int scale = 1;                       // the window's zoom, 1 to 4
+    std::optional<int> scale;            // the window's zoom, 1 to 4; none: the desktop's scale
     bool fresh = false;                  // start from reset, not from the saved state
     std::optional<std::string> statePath;  // none: the user's state directory
 };

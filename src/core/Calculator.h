@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/KeyAction.h"
+
 // Everything outside the emulation (the entry point, the front panel, the
 // headless runner) drives the calculator through this interface only.
 class Calculator {
@@ -13,6 +15,8 @@ public:
     virtual void releaseKey(int keyNumber) = 0;
     // duration in units of 8,000 states
     virtual void pressKeyFor(std::uint32_t duration, int keyNumber) = 0;
+    // The keys the user gives, each applied in its turn (KeyQueue).
+    virtual void giveKey(KeyAction action) = 0;
     virtual bool loadRom(const std::uint8_t* data, std::uint32_t size) = 0;
     virtual void readDisplay(std::uint8_t* buffer, std::uint32_t count) = 0;
     virtual bool displayChanged() = 0;

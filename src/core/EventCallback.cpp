@@ -40,5 +40,6 @@ void EventCallback::callHostIfOverdue() {
 
 void EventCallback::callHost(std::uint64_t now) {
     lastHostCall = now;
+    if (machine.isIdle()) machine.keyQueue.hostTurnWhileHalted();
     if (hostCallback) hostCallback(&machine, hostData);
 }

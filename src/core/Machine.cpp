@@ -76,9 +76,12 @@ bool Machine::loadRom(const std::uint8_t* data, std::uint32_t size) { return add
 
 void Machine::readDisplay(std::uint8_t* buffer, std::uint32_t count) {
     addressSpace.clearDisplayChanged();
+    for (std::uint32_t i = 0; i < count; ++i) buffer[i] = shownDisplayByte(i);
+}
+
+std::uint8_t Machine::shownDisplayByte(std::uint32_t index) {
     const bool displayOn = chip.registers.LCR[RegisterBit::ACT];
-    for (std::uint32_t i = 0; i < count; ++i)
-        buffer[i] = displayOn ? addressSpace.readByte(MemoryMap::displayStart + i) : 0;
+    return displayOn ? addressSpace.readByte(MemoryMap::displayStart + index) : 0;
 }
 
 bool Machine::displayChanged() { return addressSpace.displayChangedFlag(); }
@@ -136,6 +139,7 @@ void Machine::beginSlice() {
     cpuRunsInSlice = false;
     firingEarlyWhileHalted = false;
     if (machineTime < sliceEvent.due) {
+        if (powerDown.isHalted()) letTheCallbackGiveWay();
         sliceBudget = static_cast<std::uint32_t>(sliceEvent.due - machineTime);
         if (powerDown.isHalted()) {
             firingEarlyWhileHalted = true;
@@ -144,6 +148,19 @@ void Machine::beginSlice() {
             cpuRunsInSlice = true;
         }
     }
+}
+
+// While the CPU is halted machine time stands still and the earliest event
+// fires early. The EventCallback is due again a period after each of its
+// firings, and a slow host shrinks that period: it would stay the earliest
+// and keep the machine's own events (a timer's tick, the end of a key press)
+// from ever coming. It gives way to them; the host still gets its turns, as
+// run() calls it while the CPU is halted.
+void Machine::letTheCallbackGiveWay() {
+    if (sliceEvent.event != eventCallback.get() || eventQueue.empty()) return;
+    const EventQueue::Entry callback = sliceEvent;
+    sliceEvent = eventQueue.takeEarliest();
+    eventQueue.insert(*callback.event, callback.due);
 }
 
 void Machine::finishSlice() {

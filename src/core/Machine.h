@@ -6,6 +6,7 @@
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
 #include "core/HostClock.h"
+#include "core/KeyQueue.h"
 #include "core/MachineHandle.h"
 #include "cpu/CpuState.h"
 #include "cpu/PowerDownController.h"
@@ -39,11 +40,16 @@ public:
     void pressKey(int keyNumber) override;
     void releaseKey(int keyNumber) override;
     void pressKeyFor(std::uint32_t duration, int keyNumber) override;
+    void giveKey(KeyAction action) override { keyQueue.give(action); }
     bool loadRom(const std::uint8_t* data, std::uint32_t size) override;
     void readDisplay(std::uint8_t* buffer, std::uint32_t count) override;
     bool displayChanged() override;
     void readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) override;
 
+
+    // Display byte `index` as the display shows it (0 while it is switched
+    // off); unlike readDisplay, the changed flag stays as it is.
+    std::uint8_t shownDisplayByte(std::uint32_t index);
 
     // Run loop (EventQueue and slices).
     void schedule(Event& event);
@@ -143,18 +149,24 @@ public:
     std::uint32_t sliceStates = 0;
 
 private:
+    HostClock& clock;
+    InstructionObserver* instructionObserver = nullptr;
+
+public:
+    // The keys the user gives, applied one after the other in machine time.
+    KeyQueue keyQueue{*this};
+
+private:
     friend Machine* createMachine(HostCallback hostCallback, void* hostData, HostClock& clock);
     Machine(HostCallback hostCallback, void* hostData, HostClock& clock);
     // destroy() is the way to end a Machine.
     virtual ~Machine();
 
-    HostClock& clock;
-    InstructionObserver* instructionObserver = nullptr;
-
     void takeLowestRequest();
     void acceptInterrupt(int vector);
     // The two halves of a slice, around the CPU's run.
     void beginSlice();
+    void letTheCallbackGiveWay();
     void finishSlice();
     // The slice's event has fired between slices: it goes back into the
     // queue after `delay`, if it has one, and the next slice begins; true

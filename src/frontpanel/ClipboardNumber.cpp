@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstring>
 
 #include "frontpanel/DisplayText.h"
-#include "frontpanel/FaceplateTables.h"
 
 namespace {
 
@@ -57,17 +55,6 @@ bool named(std::string_view names, std::string_view name) {
     return false;
 }
 
-int keyCodeNamed(const char* name) {
-    for (const KeyFace& face : keyFaces())
-        if (std::strcmp(face.name, name) == 0) return face.keyCode;
-    return 0;
-}
-
-int digitKeyCode(char digit) {
-    const std::string name = std::string("DIGIT_") + digit;
-    return keyCodeNamed(name.c_str());
-}
-
 }  // namespace
 
 std::optional<std::string> displayedNumber(const std::uint8_t display[16]) {
@@ -85,54 +72,4 @@ std::optional<std::string> displayedNumber(const std::uint8_t display[16]) {
     scientific += 'E';
     scientific += *exponent;
     return scientific;
-}
-
-std::optional<std::vector<int>> keyCodesForNumber(std::string_view text) {
-    text = trimmed(text);
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-
-    int exponent = 0;
-    const std::size_t e = text.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        std::string_view power = text.substr(e + 1);
-        const bool negativePower = power.starts_with('-');
-        if (negativePower || power.starts_with('+')) power.remove_prefix(1);
-        if (!allDigits(power) || power.size() > 3) return std::nullopt;
-        std::from_chars(power.data(), power.data() + power.size(), exponent);
-        if (negativePower) exponent = -exponent;
-        text = text.substr(0, e);
-    }
-
-    // The digits without the point, and how many of them stand before it.
-    const std::size_t point = text.find('.');
-    std::string digits(text.substr(0, point));
-    if (point != std::string_view::npos) digits += text.substr(point + 1);
-    if (!allDigits(digits)) return std::nullopt;
-    int pointAt = static_cast<int>(std::min(point, text.size())) + exponent;
-    while (!digits.empty() && digits.front() == '0') {
-        digits.erase(0, 1);
-        --pointAt;
-    }
-    while (!digits.empty() && digits.back() == '0' && pointAt < static_cast<int>(digits.size())) digits.pop_back();
-    if (digits.empty()) return std::vector<int>{digitKeyCode('0')};
-
-    // Typed: the integer digits ("0" when there are none), then the point and
-    // the fraction digits; as many as the display shows.
-    const int size = static_cast<int>(digits.size());
-    const int integerDigits = std::max(pointAt, 0);
-    const int fractionDigits = std::max(size - pointAt, 0);
-    if (std::max(integerDigits, 1) + fractionDigits > lcdDigitCount()) return std::nullopt;
-    std::string typed = integerDigits == 0 ? "0" : digits.substr(0, static_cast<std::size_t>(std::min(pointAt, size)));
-    typed.append(static_cast<std::size_t>(std::max(pointAt - size, 0)), '0');
-    if (fractionDigits > 0) {
-        typed += '.';
-        typed.append(static_cast<std::size_t>(std::max(-pointAt, 0)), '0');
-        typed += digits.substr(static_cast<std::size_t>(integerDigits));
-    }
-
-    std::vector<int> keys;
-    for (char c : typed) keys.push_back(c == '.' ? keyCodeNamed("POINT") : digitKeyCode(c));
-    if (negative) keys.push_back(keyCodeNamed("CHANGE_SIGN"));
-    return keys;
 }

@@ -50,18 +50,21 @@ void cutToOutline(const RgbImage& picture, const Region& outline, RgbaImage& tar
     }
 }
 
+void invertPixels(RgbaImage& frame, const Region& region, const Rect& area) {
+    changePixels(frame, region, area, [](std::uint8_t* pixel) {
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(255 - pixel[c]);
+    });
+}
+
 void paintPanel(RgbaImage& frame, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown,
                 const Rect& area) {
     const auto black = [](std::uint8_t* pixel) { std::fill_n(pixel, 3, 0); };
-    const auto inverted = [](std::uint8_t* pixel) {
-        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(255 - pixel[c]);
-    };
     for (int byte = 0; byte < 16; ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
             if (display[byte] >> bit & 1) changePixels(frame, regions.segments[static_cast<std::size_t>(byte * 8 + bit)], area, black);
         }
     }
     for (std::size_t i = 0; i < keyDown.size(); ++i) {
-        if (keyDown[i]) changePixels(frame, regions.keys[i], area, inverted);
+        if (keyDown[i]) invertPixels(frame, regions.keys[i], area);
     }
 }

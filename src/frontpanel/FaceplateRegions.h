@@ -23,6 +23,9 @@ struct FaceplateRegions {
 // outside. target takes the picture's size.
 void cutToOutline(const RgbImage& picture, const Region& outline, RgbaImage& target);
 
+// The colours inside the region and the area inverted, as a held key shows.
+void invertPixels(RgbaImage& frame, const Region& region, const Rect& area);
+
 // The paint of the front panel within `area` of a frame that shows the bare
 // faceplate there: every segment whose bit is set in the 16 display bytes filled
 // black, then every held key inverted. Pixels outside the area stay as they are.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // What the faceplate shows, generated from resources/faceplate.layout together with
 // the faceplate picture and its masks, so that these tables and the picture agree.
@@ -26,8 +27,14 @@ struct KeyFace {
     const char* label;
     const char* shifted;      // "" when the key has no shifted function
     const char* typed;        // PC characters that press it
+    int functionKey;          // n: the PC's function key Fn presses it; 0 none
     const char* name;         // the function's name in the firmware's header
     const char* shiftedName;
 };
 
 std::span<const KeyFace, 40> keyFaces();  // keyIndex order
+
+// The KeyCode of the key whose function is named so ("ON_CLEAR", "DIGIT_7"),
+// and the display segment of a name ("BUSY", "d3.point"); 0 and -1 for none.
+int keyCodeNamed(std::string_view name);
+int segmentNamed(std::string_view name);

@@ -4,8 +4,11 @@
 
 #include "core/KeyCode.h"
 #include "frontpanel/ClipboardNumber.h"
+#include "frontpanel/PastedNumber.h"
+#include "frontpanel/WindowPlacement.h"
 #include "frontpanel/Zoom.h"
 #include "resources/Faceplate.h"
+#include "resources/Texts.h"
 
 namespace {
 
@@ -26,18 +29,20 @@ std::unique_ptr<FrontPanel> FrontPanel::setUp(Calculator& calculator, HostWindow
     std::string error;
     std::optional<RgbImage> faceplate = loadFaceplate(error);
     if (!faceplate) return nullptr;
-    return std::make_unique<FrontPanel>(calculator, host, std::move(*faceplate), FaceplateRegions::load(), scale, language);
+    return std::make_unique<FrontPanel>(calculator, host, std::move(*faceplate), FaceplateRegions::load(),
+                                        loadPanelFont().value_or(GlyphFont{}), scale, language);
 }
 
-FrontPanel::FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, int scale,
-                       Language language)
+FrontPanel::FrontPanel(Calculator& calculator, HostWindow& host, RgbImage faceplate, FaceplateRegions regions, GlyphFont font,
+                       int scale, Language language)
     : calculator(calculator),
       host(host),
       language(language),
       faceplate(std::move(faceplate)),
       regions(std::move(regions)),
-      scaleFactor(0) {
-    changeScale(scale);
+      scaleFactor(0),
+      font(std::move(font)) {
+    changeScale(std::min(scale, largestScaleThatFits(this->faceplate.width, this->faceplate.height, host.screenArea(), maximumScale)));
 }
 
 void FrontPanel::changeScale(int newScale) {
@@ -46,6 +51,7 @@ void FrontPanel::changeScale(int newScale) {
     scaleFactor = newScale;
     scaledRegions = zoomedRegions(regions, scaleFactor);
     cutToOutline(zoomedImage(faceplate, scaleFactor), scaledRegions.window, scaledFaceplate);
+    if (!overlayArea.empty()) redrawOverlay();
 }
 
 void FrontPanel::onCreate() {
@@ -53,22 +59,34 @@ void FrontPanel::onCreate() {
     host.startTimer(refreshPeriodMilliseconds);
 }
 
-void FrontPanel::onDestroy() { calculator.stop(); }
+// Latched keys go up with the window: the state saved then holds none.
+void FrontPanel::onDestroy() {
+    letGoAll();
+    calculator.stop();
+}
 
 void FrontPanel::onTimer() {
     if (calculator.displayChanged()) invalidate(scaledRegions.display);
-    if (pasteKeys.empty() || --ticksToNextPasteKey > 0) return;
-    calculator.pressKeyFor(typedKeyDuration, pasteKeys.front());
-    pasteKeys.pop_front();
-    ticksToNextPasteKey = ticksPerPastedKey;
+    if (flashTicksLeft > 0 && --flashTicksLeft == 0) invalidate(scaledRegions.display);
+    if (notice && --notice->ticksLeft <= 0) {
+        notice.reset();
+        redrawOverlay();
+    }
 }
 
+// While the information box is open, Return and Escape close it and every
+// other key waits for that.
 void FrontPanel::onCharacter(unsigned character) {
+    if (information) {
+        if (character == '\r' || character == '\x1b') hideInformation();
+        return;
+    }
     const int keyCode = characters.keyCodeFor(character);
-    if (keyCode != 0) calculator.pressKeyFor(typedKeyDuration, KeyCode::keyNumber(keyCode));
+    if (keyCode != 0) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
 }
 
 void FrontPanel::onCommand(PanelCommand command) {
+    if (information) return;
     switch (command) {
     case PanelCommand::Copy:
         copyDisplay();
@@ -77,15 +95,24 @@ void FrontPanel::onCommand(PanelCommand command) {
         pasteNumber();
         break;
     case PanelCommand::ZoomIn:
-    case PanelCommand::ZoomOut: {
-        const int before = scaleFactor;
-        changeScale(scaleFactor + (command == PanelCommand::ZoomIn ? 1 : -1));
-        if (scaleFactor == before) break;
-        host.setWindowShape(width(), height(), outline());
-        host.invalidate(Rect{0, 0, width(), height()});
+        zoomTo(std::min(scaleFactor + 1, largestScaleThatFits(faceplate.width, faceplate.height, host.screenArea(), maximumScale)));
+        break;
+    case PanelCommand::ZoomOut:
+        zoomTo(scaleFactor - 1);
         break;
     }
-    }
+}
+
+// About the window's centre, and on the screen.
+void FrontPanel::zoomTo(int newScale) {
+    const int before = scaleFactor;
+    const Rect window = host.windowRect();
+    changeScale(newScale);
+    if (scaleFactor == before) return;
+    host.setWindowShape(width(), height(), outline());
+    const Rect placed = resizedAboutCentre(window, width(), height(), host.screenArea());
+    host.moveWindow(placed.left, placed.top);
+    host.invalidate(Rect{0, 0, width(), height()});
 }
 
 void FrontPanel::copyDisplay() {
@@ -96,18 +123,18 @@ void FrontPanel::copyDisplay() {
     if (const std::optional<std::string> number = displayedNumber(display)) host.setClipboardText(*number);
 }
 
+// A paste that cannot be typed flashes the display and says why.
 void FrontPanel::pasteNumber() {
     const std::optional<std::string> text = host.clipboardText();
-    if (!text) return;
-    const std::optional<std::vector<int>> keyCodes = keyCodesForNumber(*text);
-    if (!keyCodes) return;
-    // A paste replaces the rest of an earlier one.
-    pasteKeys.clear();
-    for (int keyCode : *keyCodes) pasteKeys.push_back(KeyCode::keyNumber(keyCode));
-    ticksToNextPasteKey = 1;
+    if (!text) return failedPaste(noNumberToPasteText);
+    const auto keyCodes = keyCodesForNumber(*text, language == Language::French);
+    if (const auto* refusal = std::get_if<PasteRefusal>(&keyCodes)) {
+        return failedPaste(*refusal == PasteRefusal::TooLarge   ? numberTooLargeText
+                           : *refusal == PasteRefusal::TooSmall ? numberTooSmallText
+                                                                : noNumberToPasteText);
+    }
+    for (int keyCode : std::get<std::vector<int>>(keyCodes)) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
 }
-
-void FrontPanel::beginPumpRun() { heldThisPumpRun.fill(false); }
 
 void FrontPanel::paint(RgbaImage& target) { paint(target, Rect{0, 0, width(), height()}); }
 
@@ -130,6 +157,7 @@ Rect FrontPanel::paint(RgbaImage& target, const Rect& area) {
     std::uint8_t display[16];
     calculator.readDisplay(display, sizeof display);
     paintPanel(target, scaledRegions, display, held, part);
+    paintOverlay(target, part);
     return part;
 }
 

@@ -2,10 +2,11 @@
 // right one, the window dragged by its body and snapped to the screen edges,
 // the close mark and the emblem.
 #include <cstdlib>
+#include <utility>
 
 #include "core/KeyCode.h"
 #include "frontpanel/FrontPanel.h"
-#include "frontpanel/WindowSnapping.h"
+#include "frontpanel/WindowPlacement.h"
 #include "frontpanel/Zoom.h"
 
 namespace {
@@ -21,26 +22,23 @@ bool FrontPanel::inside(const Region& region, int x, int y) const {
     return region.contains(faceplateCoordinate(x, scaleFactor), faceplateCoordinate(y, scaleFactor));
 }
 
+bool FrontPanel::inside(const Rect& faceplateRect, int x, int y) const {
+    return faceplateRect.contains(faceplateCoordinate(x, scaleFactor), faceplateCoordinate(y, scaleFactor));
+}
+
 void FrontPanel::hold(int keyIndex) {
     const auto i = static_cast<std::size_t>(keyIndex);
     if (held[i]) return;
     held[i] = true;
-    heldThisPumpRun[i] = true;
-    calculator.pressKey(keyNumberOf(keyIndex));
+    calculator.giveKey(KeyAction::press(keyNumberOf(keyIndex)));
     invalidate(scaledRegions.keys[i]);
 }
 
-// A release in the same pump run as its press would reach the machine at the
-// same machine time, and fire before the press: hold the key for a typed key's
-// time instead, which ends after the press.
 void FrontPanel::letGo(int keyIndex) {
     const auto i = static_cast<std::size_t>(keyIndex);
     if (!held[i]) return;
     held[i] = false;
-    if (heldThisPumpRun[i])
-        calculator.pressKeyFor(typedKeyDuration, keyNumberOf(keyIndex));
-    else
-        calculator.releaseKey(keyNumberOf(keyIndex));
+    calculator.giveKey(KeyAction::release(keyNumberOf(keyIndex)));
     invalidate(scaledRegions.keys[i]);
 }
 
@@ -55,7 +53,18 @@ void FrontPanel::letGoAll() {
     for (int i = 0; i < MaskId::keyCount; ++i) letGo(i);
 }
 
+// The information box takes the mouse for itself until it is closed; a
+// click on a notice takes the notice away, and nothing else.
 void FrontPanel::onLeftButtonDown(int x, int y) {
+    if (information) {
+        pressOnOk = inside(information->ok, x, y);
+        return;
+    }
+    if (notice && inside(noticeBox(font, static_cast<int>(notice->lines.size()), faceplate.width), x, y)) {
+        notice.reset();
+        redrawOverlay();
+        return;
+    }
     for (int i = 0; i < MaskId::keyCount; ++i) {
         if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) {
             hold(i);
@@ -69,7 +78,7 @@ void FrontPanel::onLeftButtonDown(int x, int y) {
 }
 
 void FrontPanel::onMouseMove(int x, int y) {
-    if (!buttonDown) return;
+    if (!buttonDown) return hover(inside(regions.close, x, y));
     if (dragging) {
         const Rect window = host.windowRect();
         host.moveWindow(window.left + x - pressX, window.top + y - pressY);
@@ -81,6 +90,10 @@ void FrontPanel::onMouseMove(int x, int y) {
 
 void FrontPanel::onLeftButtonUp(int x, int y) {
     host.releaseMouse();
+    if (information) {
+        if (std::exchange(pressOnOk, false) && inside(information->ok, x, y)) hideInformation();
+        return;
+    }
     if (dragging) {
         buttonDown = false;
         dragging = false;
@@ -99,6 +112,7 @@ void FrontPanel::onLeftButtonUp(int x, int y) {
 }
 
 void FrontPanel::onRightButtonDown(int x, int y) {
+    if (information) return;
     for (int i = 0; i < MaskId::keyCount; ++i) {
         if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) toggle(i);
     }
@@ -107,8 +121,4 @@ void FrontPanel::onRightButtonDown(int x, int y) {
 void FrontPanel::snapToScreenEdges() {
     if (const std::optional<Rect> snapped = snappedWindow(host.windowRect(), host.screenArea()))
         host.moveWindow(snapped->left, snapped->top);
-}
-
-void FrontPanel::showInformation() {
-    if (const std::optional<InformationTexts> texts = loadInformationTexts(language)) host.showInformationBox(*texts);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "formats/Region.h"
-#include "resources/Texts.h"
 
 // What the front panel asks of the window system, for its one window. The
 // platform layer implements it on the real desktop; the tests implement it with
@@ -40,11 +39,6 @@ public:
 
     // Call the panel's onTimer every periodMilliseconds of real time from now on.
     virtual void startTimer(unsigned periodMilliseconds) = 0;
-
-    // The information box: a modal box with the caption, the two lines and an OK
-    // button, owned by the window. Returns when the user has closed it; the
-    // window keeps repainting meanwhile.
-    virtual void showInformationBox(const InformationTexts& texts) = 0;
 
     // The desktop's clipboard, as UTF-8 text; nothing when it holds no text.
     virtual void setClipboardText(const std::string& text) = 0;

@@ -10,6 +10,16 @@ RgbImage zoomedImage(const RgbImage& image, int factor) {
     return zoomed;
 }
 
+RgbaImage zoomedImage(const RgbaImage& image, int factor) {
+    RgbaImage zoomed(image.width * factor, image.height * factor);
+    for (int y = 0; y < zoomed.height; ++y) {
+        for (int x = 0; x < zoomed.width; ++x)
+            std::copy_n(&image.pixels[(static_cast<std::size_t>(y / factor) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x / factor)) * 4], 4,
+                        &zoomed.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(zoomed.width) + static_cast<std::size_t>(x)) * 4]);
+    }
+    return zoomed;
+}
+
 Region zoomedRegion(const Region& region, int factor) {
     Region zoomed;
     for (const Rect& rect : region.rectangles())

@@ -6,6 +6,7 @@
 // The face drawn larger by a whole factor: every faceplate pixel becomes a
 // square of factor × factor window pixels, and every region grows with it.
 RgbImage zoomedImage(const RgbImage& image, int factor);
+RgbaImage zoomedImage(const RgbaImage& image, int factor);
 Region zoomedRegion(const Region& region, int factor);
 FaceplateRegions zoomedRegions(const FaceplateRegions& regions, int factor);
 

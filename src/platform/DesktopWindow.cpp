@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frontpanel/FrontPanel.h"
-#include "platform/MessageBoxes.h"
 #include "platform/WindowShape.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -41,11 +41,7 @@ void DesktopWindow::show() {
     invalidate({0, 0, frame.width, frame.height});
 }
 
-void DesktopWindow::setIcon(const RgbaImage& icon) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32,
-                                                          icon.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (surface) SDL_SetWindowIcon(window, surface.get());
-}
+void DesktopWindow::setIcons(const std::vector<RgbaImage>& icons) { setWindowIcons(window, icons); }
 
 void DesktopWindow::setWindowShape(int width, int height, const Region& outline) {
     SDL_SetWindowSize(window, width, height);
@@ -82,8 +78,6 @@ void DesktopWindow::invalidate(const Rect& area) { invalid = bothOf(invalid, are
 
 void DesktopWindow::startTimer(unsigned periodMilliseconds) { refreshTimer.start(periodMilliseconds, SDL_GetTicks64()); }
 
-void DesktopWindow::showInformationBox(const InformationTexts& texts) { ::showInformationBox(window, texts); }
-
 void DesktopWindow::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 std::optional<std::string> DesktopWindow::clipboardText() {
@@ -95,9 +89,11 @@ std::optional<std::string> DesktopWindow::clipboardText() {
     return result;
 }
 
+// The panel paints the invalid area, and the display too when it changed
+// since the last paint: reading it for the paint clears its changed flag, so
+// the part to show is the one the panel returns.
 void DesktopWindow::paint(FrontPanel& panel) {
-    panel.paint(frame);
-    const Rect area = inside(invalid, frame.width, frame.height);
+    const Rect area = inside(panel.paint(frame, invalid), frame.width, frame.height);
     invalid = {};
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || area.empty() || surface->w < frame.width || surface->h < frame.height) return;

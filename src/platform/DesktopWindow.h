@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "formats/RgbImage.h"
 #include "frontpanel/HostWindow.h"
@@ -26,7 +27,8 @@ public:
     // desktop; false with SDL's reason in error.
     bool create(int width, int height, std::string& error);
     void show();
-    void setIcon(const RgbaImage& icon);
+    // The program's icon at each of its sizes.
+    void setIcons(const std::vector<RgbaImage>& icons);
     Uint32 id() const { return SDL_GetWindowID(window); }
 
     // HostWindow
@@ -38,7 +40,6 @@ public:
     void releaseMouse() override;
     void invalidate(const Rect& area) override;
     void startTimer(unsigned periodMilliseconds) override;
-    void showInformationBox(const InformationTexts& texts) override;
     void setClipboardText(const std::string& text) override;
     std::optional<std::string> clipboardText() override;
 

@@ -11,7 +11,3 @@
 // standard error and, where a display can show one, to a message box that
 // returns when the user closes it. The caller then ends with exit code 1.
 void showFatalMessage(int textId, Language language, const std::string& detail = {});
-
-// The information box: caption, the two lines, an OK button that Return and
-// Escape also press. Modal over owner; returns when it is closed.
-void showInformationBox(SDL_Window* owner, const InformationTexts& texts);

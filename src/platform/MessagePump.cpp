@@ -5,8 +5,10 @@
 #include "core/EventCallback.h"
 #include "core/Machine.h"
 #include "frontpanel/FrontPanel.h"
+#include "frontpanel/Utf8.h"
 #include "platform/KeyboardInput.h"
-#include "platform/ScreenPointer.h"
+#include "platform/StopSignals.h"
+#include "platform/WindowSystem.h"
 
 void MessagePump::attach(FrontPanel& frontPanel) {
     panel = &frontPanel;
@@ -20,20 +22,20 @@ int MessagePump::hostCallback(Machine* machine, void* hostData) {
     // over a long sleep, and the CPU would crawl after waking. For an overdue
     // call the run loop lets 10 ms pass between calls: a shorter run would
     // leave it that much time to spin through.
+    // While keys wait in the queue the halted CPU is not idle: their events
+    // come early, one after the other, each as soon as the run loop turns.
     Uint32 idleWait = 0;
-    if (machine->isIdle()) idleWait = machine->callbackEvent().callingOverdue() ? idleWaitMilliseconds : shortIdleWaitMilliseconds;
-    static_cast<MessagePump*>(hostData)->run(machine->machineTime, idleWait);
+    if (machine->isIdle() && machine->keyQueue.idle())
+        idleWait = machine->callbackEvent().callingOverdue() ? idleWaitMilliseconds : shortIdleWaitMilliseconds;
+    static_cast<MessagePump*>(hostData)->run(idleWait);
     return 0;
 }
 
-void MessagePump::run(std::uint64_t machineTime, Uint32 idleWait) {
+void MessagePump::run(Uint32 idleWait) {
     if (!panel) return;
-    // While the CPU is halted the pump runs again and again at one machine
-    // time: messages of all those runs reach the machine at the same time,
-    // so for the panel they are one run (a press and its release in them
-    // must not come out as a release first).
-    if (machineTime != lastRunMachineTime) panel->beginPumpRun();
-    lastRunMachineTime = machineTime;
+    // The session ends (SIGHUP) or the program is asked to end: it closes
+    // as by the close mark, and saves.
+    if (stopRequested()) panel->onDestroy();
     SDL_Event event;
     bool handled = false;
     while (SDL_PollEvent(&event)) {
@@ -80,6 +82,10 @@ void MessagePump::dispatch(const SDL_Event& event) {
     case SDL_KEYDOWN:
         dispatchKey(event.key);
         break;
+    case SDL_KEYUP:
+        if (const KeyMeaning meaning = meaningOfKey(event.key.keysym.sym, event.key.keysym.mod); meaning.kind == KeyMeaning::Kind::FunctionKey)
+            panel->onFunctionKey(meaning.functionKey, false);
+        break;
     case SDL_TEXTINPUT:
         dispatchText(event.text.text);
         break;
@@ -118,6 +124,10 @@ void MessagePump::dispatchWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
         panel->onDestroy();
         break;
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        panel->onPointerLeft();
+        break;
     default:
         break;
     }
@@ -129,6 +139,9 @@ void MessagePump::dispatchKey(const SDL_KeyboardEvent& event) {
     switch (meaning.kind) {
     case KeyMeaning::Kind::Character:
         panel->onCharacter(meaning.character);
+        break;
+    case KeyMeaning::Kind::FunctionKey:
+        panel->onFunctionKey(meaning.functionKey, true);
         break;
     case KeyMeaning::Kind::Command:
         panel->onCommand(meaning.command);
@@ -146,7 +159,7 @@ void MessagePump::dispatchText(const char* text) {
         textOfCommandKey = false;
         return;
     }
-    for (unsigned character : charactersOfText(text)) panel->onCharacter(character);
+    for (const char32_t character : codePoints(text)) panel->onCharacter(character);
 }
 
 void MessagePump::dispatchMouseButton(const SDL_MouseButtonEvent& event) {

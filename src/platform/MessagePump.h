@@ -27,9 +27,9 @@ public:
     // open); until then they wait.
     void attach(FrontPanel& frontPanel);
 
-    // One run at this machine time; idleWait > 0: the CPU is halted, and the
-    // run may wait that long for input when none is waiting.
-    void run(std::uint64_t machineTime, Uint32 idleWait);
+    // One run; idleWait > 0: the CPU is halted, and the run may wait that
+    // long for input when none is waiting.
+    void run(Uint32 idleWait);
 
     // The Machine's host callback; hostData is the MessagePump.
     static int hostCallback(Machine* machine, void* hostData);
@@ -51,5 +51,4 @@ private:
     // Pointer moves come from the window system's own events, with their
     // screen position, instead of SDL's.
     bool movesOnScreen = false;
-    std::uint64_t lastRunMachineTime = ~std::uint64_t{0};
 };

@@ -38,6 +38,8 @@ bool VideoSession::open(std::string& error) {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+    // The program catches the signals that end it itself (StopSignals.h).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The calculator is no game: let the desktop blank its screen as usual.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The window's pixels go straight to the window system. A renderer behind

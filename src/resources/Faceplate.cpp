@@ -13,14 +13,17 @@ std::optional<RgbImage> loadFaceplate(std::string& error) {
     return decodeBmp(*file, error);
 }
 
-std::optional<RgbaImage> loadIcon(int size) {
+std::vector<RgbaImage> loadIcons() {
     const auto file = findResource(ResourceKind::Icon, iconResourceId);
+    if (!file) return {};
+    std::string error;
+    auto images = decodeIcon(*file, error);
+    return images ? std::move(*images) : std::vector<RgbaImage>{};
+}
+
+std::optional<GlyphFont> loadPanelFont() {
+    const auto file = findResource(ResourceKind::RawData, panelFontResourceId);
     if (!file) return std::nullopt;
     std::string error;
-    const auto images = decodeIcon(*file, error);
-    if (!images) return std::nullopt;
-    for (const RgbaImage& image : *images) {
-        if (image.width == size && image.height == size) return image;
-    }
-    return std::nullopt;
+    return decodeGlyphFont(*file, error);
 }

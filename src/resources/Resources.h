@@ -6,14 +6,15 @@
 
 #include "resources/Language.h"
 
-// The program's resources, built into it: raw data 109 (the ROM image) and
-// 200-243, 300-427 (selection masks), bitmap 110 (the faceplate), icon 108,
-// strings 1-4 and 9 and dialog 113 in English and French.
+// The program's resources, built into it: raw data 109 (the ROM image), 111
+// (the panel's text font) and 200-243, 300-427 (selection masks), bitmap 110
+// (the faceplate), icon 108, strings and dialog 113 in English and French.
 enum class ResourceKind : std::uint8_t { RawData, Bitmap, Icon, String, Dialog };
 
 constexpr int romResourceId = 109;
 constexpr int faceplateResourceId = 110;
 constexpr int iconResourceId = 108;
+constexpr int panelFontResourceId = 111;
 constexpr int informationDialogId = 113;
 
 struct EmbeddedResource {

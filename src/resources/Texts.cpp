@@ -18,3 +18,8 @@ std::optional<InformationTexts> loadInformationTexts(Language language) {
     if (second == std::string::npos) return std::nullopt;
     return InformationTexts{text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
 }
+
+std::string withInsert(std::string text, const std::string& insert) {
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, insert);
+    return text;
+}

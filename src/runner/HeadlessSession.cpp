@@ -8,14 +8,8 @@
 #include "core/KeyPressEvents.h"
 #include "disasm/Disassembler.h"
 #include "frontpanel/CharacterTable.h"
-#include "frontpanel/FrontPanel.h"
 
 namespace {
-
-// A typed character holds its key as long as the window's keyboard does,
-// then leaves it up as long.
-constexpr std::uint32_t typedKeyDuration = FrontPanel::typedKeyDuration;
-constexpr std::uint64_t typedKeyStates = typedKeyDuration * KeyPressTimed::statesPerUnit;
 
 // Due at the end of a run, so that the slice in progress stops right there
 // instead of running on to the next event of the machine.
@@ -65,10 +59,9 @@ void HeadlessSession::play() {
             goOn = runFor(step.states);
             break;
         case ScriptStep::Kind::Type:
-            for (unsigned char c : step.text) {
-                machine.pressKeyFor(typedKeyDuration, KeyCode::keyNumber(characters.keyCodeFor(c)));
-                if (!(goOn = runFor(2 * typedKeyStates))) break;
-            }
+            // Through the key queue, as the window types.
+            for (unsigned char c : step.text) machine.giveKey(KeyAction::type(KeyCode::keyNumber(characters.keyCodeFor(c))));
+            goOn = runUntilTyped();
             break;
         }
         if (!goOn) return;
@@ -101,6 +94,25 @@ bool HeadlessSession::runUntil(std::uint64_t target) {
         }
     }
     return !(options.untilHalt && haltedForGood());
+}
+
+// A wait for the next key that stays halted for haltedSliceLimit turns gives
+// up, as runFor's does: the key comes then.
+bool HeadlessSession::runUntilTyped() {
+    int haltedSlices = 0;
+    while (!machine.keyQueue.idle()) {
+        if (options.untilHalt && haltedForGood()) {
+            machine.keyQueue.abandon();
+            return false;
+        }
+        machine.runSlices(machine.eventQueue.dueOf(machine.keyQueue).value_or(machine.machineTime));
+        haltedSlices = machine.powerDown.isHalted() ? haltedSlices + 1 : 0;
+        if (haltedSlices == haltedSliceLimit) {
+            machine.keyQueue.bringForward();
+            haltedSlices = 0;
+        }
+    }
+    return true;
 }
 
 bool HeadlessSession::haltedForGood() const { return machine.powerDown.isHalted() && (machine.cpu.ccr() & Ccr::I); }

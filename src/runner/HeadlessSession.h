@@ -22,6 +22,8 @@ public:
     // should stop for good (the CPU halted with CCR.I set under --until-halt).
     bool runFor(std::uint64_t states);
     bool runUntil(std::uint64_t machineTime);
+    // Runs until the keys given to the machine's key queue have been typed.
+    bool runUntilTyped();
 
 private:
     void beforeInstruction(Machine& machine) override;

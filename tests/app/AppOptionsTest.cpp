@@ -8,7 +8,7 @@ TEST(AppOptions, NoArgumentsRunTheBuiltInRomAtScaleOne) {
     const AppCommand command = parseAppOptions({});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(command));
     EXPECT_FALSE(std::get<AppOptions>(command).romPath);
-    EXPECT_EQ(std::get<AppOptions>(command).scale, 1);
+    EXPECT_EQ(std::get<AppOptions>(command).scale, std::nullopt);
 }
 
 TEST(AppOptions, RomAndScaleAreTaken) {

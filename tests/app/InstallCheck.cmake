@@ -10,7 +10,10 @@ if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 foreach(path bin/abacor bin/abacor-run share/applications/abacor.desktop
-    share/icons/hicolor/16x16/apps/abacor.png share/icons/hicolor/32x32/apps/abacor.png)
+    share/icons/hicolor/16x16/apps/abacor.png share/icons/hicolor/24x24/apps/abacor.png
+    share/icons/hicolor/32x32/apps/abacor.png share/icons/hicolor/48x48/apps/abacor.png
+    share/icons/hicolor/64x64/apps/abacor.png share/icons/hicolor/128x128/apps/abacor.png
+    share/icons/hicolor/256x256/apps/abacor.png)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()

@@ -65,6 +65,20 @@ TEST_F(HaltedRunLoop, AnEventThatAlwaysComesFirstDoesNotStarveTheHost) {
     EXPECT_EQ(machine->eventQueue.list().front().event, &ticker);
 }
 
+// A slow host shrinks the EventCallback's period: due again first after each
+// of its firings, it would keep every other event from coming.
+TEST_F(HaltedRunLoop, TheEventCallbackGivesWayToTheMachinesOwnEvents) {
+    Event* callback = machine->eventQueue.list().front().event;
+    machine->cancel(*callback);
+    machine->eventQueue.insert(*callback, 10);
+    ScriptedEvent& later = event("later", 5000);
+    machine->schedule(later);
+    machine->runSlice();
+    EXPECT_EQ(log, std::vector<std::string>{"later"});
+    EXPECT_EQ(machine->eventQueue.list().front().event, callback);
+    EXPECT_EQ(machine->machineTime, 0u);
+}
+
 TEST_F(HaltedRunLoop, TheHostIsNotCalledTwiceWithinTenMilliseconds) {
     ScriptedEvent& ticker = event("ticker", 50);
     ticker.repeatCount = 1'000'000;

@@ -2,6 +2,8 @@
 
 #include "DisplayBuilder.h"
 #include "frontpanel/ClipboardNumber.h"
+#include "frontpanel/FaceplateTables.h"
+#include "frontpanel/PastedNumber.h"
 
 namespace {
 
@@ -40,46 +42,89 @@ TEST(ClipboardNumber, OtherAnnunciatorsDoNotMatter) {
     EXPECT_EQ(displayedNumber(Display().light("ERROR").data()), std::nullopt);
 }
 
-struct TypedCase {
-    const char* text;
-    std::optional<std::vector<int>> keyCodes;
-};
-
-constexpr int point = 38;
-constexpr int changeSign = 16;
-
-TEST(ClipboardNumber, ANumberAsTheKeysThatTypeIt) {
-    const TypedCase cases[] = {
-        {"-1264.14", std::vector<int>{27, 37, 46, 26, point, 27, 26, changeSign}},
-        {" +7\n", std::vector<int>{25}},
-        {"0.5", std::vector<int>{28, point, 36}},
-        {".50", std::vector<int>{28, point, 36}},
-        {"007", std::vector<int>{25}},
-        {"1.5e-3", std::vector<int>{28, point, 28, 28, 27, 36}},
-        {"2E3", std::vector<int>{37, 28, 28, 28}},
-        {"1.23E15", std::nullopt},  // 16 digits: more than the display shows
-        {"123456789012", std::vector<int>{27, 37, 47, 26, 36, 46, 25, 35, 45, 28, 27, 37}},
-        {"1234567890123", std::nullopt},
-        {"0.00000000001", std::vector<int>{28, point, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 27}},
-        {"-0", std::vector<int>{28}},
-        {"0e999", std::vector<int>{28}},
-        {"1e999", std::nullopt},
-        {"", std::nullopt},
-        {"-", std::nullopt},
-        {".", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"12a", std::nullopt},
-        {"1,5", std::nullopt},
-        {"e5", std::nullopt},
-        {"5e", std::nullopt},
-    };
-    for (const TypedCase& c : cases) EXPECT_EQ(keyCodesForNumber(c.text), c.keyCodes) << '"' << c.text << '"';
+// The keys typed, by their labels: "1264.14±".
+std::string typedText(const std::variant<std::vector<int>, PasteRefusal>& keys) {
+    if (const auto* refusal = std::get_if<PasteRefusal>(&keys))
+        return *refusal == PasteRefusal::TooLarge ? "too large" : *refusal == PasteRefusal::TooSmall ? "too small" : "not a number";
+    std::string text;
+    for (const int keyCode : std::get<std::vector<int>>(keys))
+        for (const KeyFace& key : keyFaces())
+            if (key.keyCode == keyCode) text += key.label;
+    return text;
 }
 
-TEST(ClipboardNumber, TheCopiedFormOfATypeableNumberTypesIt) {
-    const auto copied = displayedNumber(Display().show("1,264.14").light("minus").data());
-    ASSERT_TRUE(copied);
-    EXPECT_EQ(keyCodesForNumber(*copied), (std::vector<int>{27, 37, 46, 26, point, 27, 26, changeSign}));
+struct PastedCase {
+    const char* text;
+    const char* typed;
+    bool decimalComma = false;
+};
+
+TEST(PastedNumber, NumbersAsPeopleWriteAndCopyThem) {
+    const PastedCase cases[] = {
+        {"-1264.14", "1264.14±"},
+        {" +7\n", "7"},
+        {"0.5", "0.5"},
+        {".50", "0.5"},
+        {"007", "7"},
+        {"1.5e-3", "0.0015"},
+        {"2E3", "2000"},
+        {"5E-7", "0.0000005"},
+        {"1.23456789E11", "123456789000"},
+        {"123456789012", "123456789012"},
+        {"0.00000000001", "0.00000000001"},
+        {"-0", "0"},
+        {"0e999", "0"},
+        // Groupings and decimal commas.
+        {"1,234.56", "1234.56"},
+        {"1 234,56", "1234.56"},
+        {"1\u00A0234\u202F567", "1234567"},
+        {"1.234,56", "1234.56"},
+        {"1'234.5", "1234.5"},
+        {"1,234,567", "1234567"},
+        {"\u22125", "5±"},
+        {"1,5", "1.5"},
+        {",5", "0.5"},
+        {"1,234", "1234"},
+        {"1,234", "1.234", true},
+        {"1 234,5", "1234.5", true},
+        // Digits past the display's are rounded as the calculator rounds.
+        {"3.14159265358979", "3.14159265359"},
+        {"0.123456789012345", "0.12345678901"},
+        {"0.000000000006", "0.00000000001"},
+        {"-2.000000000005", "2.00000000001±"},
+        // What cannot be typed.
+        {"1.23E15", "too large"},
+        {"1.23456789E14", "too large"},
+        {"1234567890123", "too large"},
+        {"999999999999.5", "too large"},
+        {"1e999", "too large"},
+        {"0.000000000004", "too small"},
+        {"1e-999", "too small"},
+        {"", "not a number"},
+        {"-", "not a number"},
+        {".", "not a number"},
+        {"1.2.3", "not a number"},
+        {"12a", "not a number"},
+        {"1a234", "not a number"},
+        {"e5", "not a number"},
+        {"5e", "not a number"},
+        {"1 2", "not a number"},
+        {"12,34,567", "not a number"},
+        {"1,", "not a number"},
+        {"1,,234", "not a number"},
+        {"\u20AC5", "not a number"},
+    };
+    for (const PastedCase& c : cases) EXPECT_EQ(typedText(keyCodesForNumber(c.text, c.decimalComma)), c.typed) << '"' << c.text << '"';
+}
+
+TEST(PastedNumber, TheCopiedFormOfATypeableNumberTypesIt) {
+    for (const char* shown : {"1,264.14", "0.0000005"}) {
+        const auto copied = displayedNumber(Display().show(shown).light("minus").data());
+        ASSERT_TRUE(copied);
+        std::string expected = shown;
+        std::erase(expected, ',');
+        EXPECT_EQ(typedText(keyCodesForNumber(*copied)), expected + "±") << *copied;
+    }
 }
 
 }  // namespace

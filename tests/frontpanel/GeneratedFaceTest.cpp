@@ -8,6 +8,8 @@
 #include "formats/IconFile.h"
 #include "frontpanel/RegionFromMask.h"
 #include "memory/MemoryMap.h"
+#include "resources/Faceplate.h"
+#include "resources/IconSizes.h"
 #include "resources/Resources.h"
 #include "formats/SelectionMask.h"
 
@@ -52,7 +54,9 @@ TEST(GeneratedFace, GeneratingAgainGivesTheSameBytes) {
     }
     const auto icon = findResource(ResourceKind::Icon, iconResourceId);
     ASSERT_TRUE(icon);
-    const auto iconAgain = encodeIcon({face::paintIcon(face.layout, 32), face::paintIcon(face.layout, 16)});
+    std::vector<RgbaImage> icons;
+    for (const int size : iconSizes) icons.push_back(face::paintIcon(face.layout, size));
+    const auto iconAgain = encodeIcon(icons);
     EXPECT_TRUE(std::equal(icon->begin(), icon->end(), iconAgain.begin(), iconAgain.end()));
 }
 
@@ -60,7 +64,8 @@ TEST(GeneratedFace, SpecialAreasLieWhereThePanelExpectsThem) {
     const FaceplateRegions regions = FaceplateRegions::load();
     EXPECT_EQ(regions.window.bounds(), (Rect{0, 0, 312, 560}));
     EXPECT_EQ(regions.display.rectangles(), (std::vector<Rect>{{41, 62, 271, 125}}));
-    EXPECT_EQ(regions.close.rectangles(), (std::vector<Rect>{{284, 5, 293, 14}}));
+    // 16 pixels square at scale 1: large enough to hit.
+    EXPECT_EQ(regions.close.rectangles(), (std::vector<Rect>{{280, 5, 296, 21}}));
     const Rect emblem = regions.emblem.bounds();
     EXPECT_GT(emblem.left, 312 / 2);
     EXPECT_LT(emblem.bottom, 62);
@@ -115,18 +120,18 @@ TEST(GeneratedFace, BitmapIsTheFaceplateSize) {
     EXPECT_EQ((*bitmap)[28], 24) << "24 bits per pixel";
 }
 
-TEST(GeneratedFace, IconHasBothSizes) {
-    const auto file = findResource(ResourceKind::Icon, iconResourceId);
-    ASSERT_TRUE(file);
-    std::string error;
-    const auto images = decodeIcon(*file, error);
-    ASSERT_TRUE(images) << error;
-    ASSERT_EQ(images->size(), 2u);
-    EXPECT_EQ((*images)[0].width, 32);
-    EXPECT_EQ((*images)[1].width, 16);
-    // Opaque in the middle, transparent in the corner.
-    EXPECT_EQ((*images)[0].pixels[(16 * 32 + 16) * 4 + 3], 255);
-    EXPECT_EQ((*images)[0].pixels[3], 0);
+TEST(GeneratedFace, TheIconHasEverySizeFrom16To256) {
+    const std::vector<RgbaImage> images = loadIcons();
+    ASSERT_EQ(images.size(), iconSizes.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const RgbaImage& image = images[i];
+        const int size = iconSizes[i];
+        EXPECT_EQ(image.width, size);
+        EXPECT_EQ(image.height, size);
+        // Opaque in the middle, transparent in the corner.
+        EXPECT_EQ(image.pixels[(static_cast<std::size_t>(size / 2) * static_cast<std::size_t>(size) + static_cast<std::size_t>(size / 2)) * 4 + 3], 255) << size;
+        EXPECT_EQ(image.pixels[3], 0) << size;
+    }
 }
 
 TEST(GeneratedFace, RomImageIsEmbedded) {

@@ -33,6 +33,15 @@ TEST(KeyboardFace, KeysAreInKeyIndexOrderWithTheirTypedCharacters) {
     }
 }
 
+// The keys with no character have function keys: the ones people guess.
+TEST(KeyboardFace, ShiftChangeSignAndDispHaveFunctionKeys) {
+    for (const KeyFace& key : keyFaces()) {
+        const int expected = key.keyCode == 15 ? 2 : key.keyCode == 16 ? 9 : key.keyCode == 17 ? 4 : 0;
+        EXPECT_EQ(key.functionKey, expected) << key.keyCode;
+        EXPECT_TRUE(*key.typed != '\0' || key.functionKey != 0) << "key " << key.keyCode << " cannot be reached from the keyboard";
+    }
+}
+
 // The face and the front panel's keyboard mapping name the same key for every character.
 TEST(KeyboardFace, TypedCharactersAgreeWithTheCharacterTable) {
     const CharacterTable table;

@@ -38,6 +38,8 @@ TEST(LayoutParser, TheLayoutReads) {
     EXPECT_EQ(layout.keys[35].typed, "\x1b");
     EXPECT_EQ(layout.keys[34].typed, "-");
     EXPECT_EQ(layout.keys[20].typed, "");
+    EXPECT_EQ(layout.keys[20].functionKey, 2);  // SHIFT
+    EXPECT_EQ(layout.keys[0].functionKey, 0);
 }
 
 TEST(LayoutParser, MistakesAreReportedWithTheirLine) {
@@ -53,7 +55,9 @@ TEST(LayoutParser, MistakesAreReportedWithTheirLine) {
         {"lcd-colour", "lcd-colour #c4ccbz", "not a colour"},
         {"key 21", "key 31  tvm    PV      BEG/END     Pp     PV            BEGIN_END", "out of keyIndex order"},
         {"key 21", "key 21  plain  I/YR    P/YR        Ii     I_YR          P_YR", "unknown style"},
-        {"key 21", "key 21  tvm    I/YR    P/YR        <F1>   I_YR          P_YR", "unknown control"},
+        {"key 21", "key 21  tvm    I/YR    P/YR        <F1>   I_YR          P_YR", "not one of <F2> to <F12>"},
+        {"key 21", "key 21  tvm    I/YR    P/YR        <F2>   I_YR          P_YR", "presses two keys"},
+        {"key 21", "key 21  tvm    I/YR    P/YR        <FX>   I_YR          P_YR", "unknown control"},
         {"key 21", "key 21  tvm    I/YR    P/YR        Ii     I_YR          -", "shifted name"},
         {"byte 15", "byte 15   PV PMT FV P/YR CF NPV IRR SHIFT", "numbered twice"},
         {"byte 15", "byte 15   PV PMT FV P/YR CF NPV IRR d12.a", "names no segment"},

@@ -8,18 +8,21 @@
 #include "core/Calculator.h"
 #include "frontpanel/HostWindow.h"
 
-// A calculator that logs what the panel asks of it, as "press 22",
-// "release 22", "pressFor 60 22", "stop".
+// A calculator that logs what the panel asks of it, as "type 22", "press 22",
+// "release 22", "stop".
 class FakeCalculator final : public Calculator {
 public:
     void destroy() override {}
     void reset() override {}
     void run() override {}
     void stop() override { log.push_back("stop"); }
-    void pressKey(int keyNumber) override { log.push_back("press " + std::to_string(keyNumber)); }
-    void releaseKey(int keyNumber) override { log.push_back("release " + std::to_string(keyNumber)); }
-    void pressKeyFor(std::uint32_t duration, int keyNumber) override {
-        log.push_back("pressFor " + std::to_string(duration) + " " + std::to_string(keyNumber));
+    // The panel gives its keys to the queue only.
+    void pressKey(int keyNumber) override { log.push_back("pressKey " + std::to_string(keyNumber)); }
+    void releaseKey(int keyNumber) override { log.push_back("releaseKey " + std::to_string(keyNumber)); }
+    void pressKeyFor(std::uint32_t, int keyNumber) override { log.push_back("pressKeyFor " + std::to_string(keyNumber)); }
+    void giveKey(KeyAction action) override {
+        const char* kind = action.kind == KeyAction::Kind::Type ? "type " : action.kind == KeyAction::Kind::Press ? "press " : "release ";
+        log.push_back(kind + std::to_string(action.keyNumber));
     }
     bool loadRom(const std::uint8_t*, std::uint32_t) override { return true; }
     void readDisplay(std::uint8_t* buffer, std::uint32_t count) override {
@@ -54,7 +57,6 @@ public:
     void releaseMouse() override { captured = false; }
     void invalidate(const Rect& area) override { invalidated.push_back(area); }
     void startTimer(unsigned periodMilliseconds) override { timerPeriod = periodMilliseconds; }
-    void showInformationBox(const InformationTexts& texts) override { informationShown.push_back(texts); }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::optional<std::string> clipboardText() override { return clipboard; }
 
@@ -66,6 +68,5 @@ public:
     bool captured = false;
     std::vector<Rect> invalidated;
     unsigned timerPeriod = 0;
-    std::vector<InformationTexts> informationShown;
     std::optional<std::string> clipboard;
 };

@@ -2,6 +2,8 @@
 
 #include "DisplayBuilder.h"
 #include "SmallPanel.h"
+#include "core/KeyCode.h"
+#include "frontpanel/FaceplateTables.h"
 #include "frontpanel/Zoom.h"
 
 namespace {
@@ -30,15 +32,15 @@ TEST_F(PanelMessages, TheTimerRepaintsTheDisplayOnlyWhenItChanged) {
     EXPECT_EQ(host.invalidated, std::vector<Rect>{SmallFace::display});
 }
 
-TEST_F(PanelMessages, TypedCharactersPressTheirKeysForATypedKeysTime) {
+TEST_F(PanelMessages, TypedCharactersGiveTheirKeysAsTyped) {
     struct Case {
         unsigned character;
         const char* expected;  // "" for nothing
     };
     const Case cases[] = {
-        {'5', "pressFor 60 22"}, {'n', "pressFor 60 1"},  {'N', "pressFor 60 1"}, {'\r', "pressFor 60 2"},
-        {27, "pressFor 60 8"},   {'J', "pressFor 60 19"}, {'j', ""},             {'s', ""},
-        {'!', ""},               {0x100 + '5', "pressFor 60 22"},  // only the low 8 bits count
+        {'5', "type 22"}, {'n', "type 1"},  {'N', "type 1"}, {'\r', "type 2"},
+        {27, "type 8"},   {'J', "type 19"}, {'j', ""},      {'s', ""},
+        {'!', ""},        {0x100 + '5', "type 22"},  // only the low 8 bits count
     };
     for (const Case& c : cases) {
         calculator.log.clear();
@@ -49,19 +51,28 @@ TEST_F(PanelMessages, TypedCharactersPressTheirKeysForATypedKeysTime) {
     for (int i = 0; i < 40; ++i) EXPECT_FALSE(panel->keyDown(i));
 }
 
-TEST_F(PanelMessages, ZoomStepsBetweenOneAndFour) {
+// The window grows and shrinks about its centre and comes back where it was.
+TEST_F(PanelMessages, ZoomStepsBetweenOneAndFourAboutTheWindowsCentre) {
     const int expectedScales[] = {2, 3, 4, 4};
     for (int expected : expectedScales) {
         panel->onCommand(PanelCommand::ZoomIn);
         EXPECT_EQ(panel->scale(), expected);
     }
     EXPECT_EQ(host.reshapes, 4);  // once at creation, then 2, 3 and 4
-    EXPECT_EQ(host.window, (Rect{100, 100, 100 + 4 * 60, 100 + 4 * 40}));
+    EXPECT_EQ(host.window, (Rect{10, 40, 10 + 4 * 60, 40 + 4 * 40}));
     EXPECT_EQ(host.shape.rectangles(), zoomedRegion(SmallFace::regions().window, 4).rectangles());
     EXPECT_EQ(host.invalidated.back(), (Rect{0, 0, 240, 160}));
     for (int step = 0; step < 4; ++step) panel->onCommand(PanelCommand::ZoomOut);
     EXPECT_EQ(panel->scale(), 1);
     EXPECT_EQ(host.reshapes, 7);
+    EXPECT_EQ(host.window, (Rect{100, 100, 160, 140}));
+}
+
+TEST_F(PanelMessages, ZoomStopsAtTheLargestScaleThatFitsTheScreen) {
+    host.screen = {0, 0, 150, 100};
+    for (int step = 0; step < 3; ++step) panel->onCommand(PanelCommand::ZoomIn);
+    EXPECT_EQ(panel->scale(), 2);
+    EXPECT_EQ(host.window, (Rect{30, 20, 150, 100}));
 }
 
 TEST_F(PanelMessages, TheTimerRepaintsTheZoomedDisplay) {
@@ -84,18 +95,10 @@ TEST_F(PanelMessages, CopyPutsTheDisplayedNumberOnTheClipboard) {
     EXPECT_EQ(host.clipboard, "kept");
 }
 
-TEST_F(PanelMessages, PasteTypesTheNumberOneKeyEveryThreeTicks) {
+TEST_F(PanelMessages, PasteTypesTheNumberKeyByKey) {
     host.clipboard = "-12.5";
     panel->onCommand(PanelCommand::Paste);
-    std::vector<std::pair<int, std::string>> typed;
-    for (int tick = 1; tick <= 20; ++tick) {
-        calculator.log.clear();
-        panel->onTimer();
-        for (const std::string& entry : calculator.log) typed.emplace_back(tick, entry);
-    }
-    const std::vector<std::pair<int, std::string>> expected = {
-        {1, "pressFor 60 15"}, {4, "pressFor 60 23"}, {7, "pressFor 60 24"}, {10, "pressFor 60 22"}, {13, "pressFor 60 6"}};
-    EXPECT_EQ(typed, expected);
+    EXPECT_EQ(calculator.log, (Log{"type 15", "type 23", "type 24", "type 22", "type 6"}));
 }
 
 TEST_F(PanelMessages, PasteOfSomethingElseTypesNothing) {
@@ -105,8 +108,54 @@ TEST_F(PanelMessages, PasteOfSomethingElseTypesNothing) {
     }
     host.clipboard.reset();
     panel->onCommand(PanelCommand::Paste);
-    for (int tick = 0; tick < 10; ++tick) panel->onTimer();
     EXPECT_TRUE(calculator.log.empty());
+}
+
+// A paste that cannot be typed says so: the display flashes and a notice
+// tells why, both gone after a while.
+TEST_F(PanelMessages, AFailedPasteFlashesTheDisplayAndSaysWhy) {
+    host.clipboard = "1.23E15";
+    panel->onCommand(PanelCommand::Paste);
+    EXPECT_TRUE(panel->noticeShown());
+    EXPECT_TRUE(panel->showsPassingThings());
+    EXPECT_NE(std::find(host.invalidated.begin(), host.invalidated.end(), SmallFace::display), host.invalidated.end());
+    for (int tick = 0; tick < 200 && panel->showsPassingThings(); ++tick) panel->onTimer();
+    EXPECT_FALSE(panel->noticeShown());
+    EXPECT_FALSE(panel->showsPassingThings());
+}
+
+// F2, F9 and F4 type SHIFT, ± and DISP; F1 shows the key hints only while
+// it is down, and a lost focus takes them away.
+TEST_F(PanelMessages, FunctionKeysTypeTheKeysWithoutACharacterAndF1ShowsHints) {
+    for (const int f : {2, 9, 4, 7}) {
+        panel->onFunctionKey(f, true);
+        panel->onFunctionKey(f, false);
+    }
+    const auto typed = [](const char* name) { return "type " + std::to_string(KeyCode::keyNumber(keyCodeNamed(name))); };
+    EXPECT_EQ(calculator.log, (Log{typed("SHIFT"), typed("CHANGE_SIGN"), typed("DISPLAY_FORMAT")}));
+
+    panel->onFunctionKey(1, true);
+    EXPECT_TRUE(panel->keyHintsShown());
+    panel->onFunctionKey(1, true);  // the key repeats
+    panel->onFunctionKey(1, false);
+    EXPECT_FALSE(panel->keyHintsShown());
+    panel->onFunctionKey(1, true);
+    panel->onPointerLeft();
+    EXPECT_FALSE(panel->keyHintsShown());
+}
+
+// While the information box is open the keys wait; Escape closes it.
+TEST_F(PanelMessages, TheInformationBoxTakesTheKeysUntilItIsClosed) {
+    panel->onLeftButtonDown(42, 4);  // the emblem
+    panel->onLeftButtonUp(42, 4);
+    ASSERT_TRUE(panel->informationShown());
+    panel->onCharacter('5');
+    panel->onFunctionKey(2, true);
+    EXPECT_TRUE(calculator.log.empty());
+    panel->onCharacter(27);
+    EXPECT_FALSE(panel->informationShown());
+    panel->onCharacter('5');
+    EXPECT_EQ(calculator.log, (Log{"type 22"}));
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ struct SmallFace {
 class SmallPanelTest : public ::testing::Test {
 protected:
     std::unique_ptr<FrontPanel> makePanel(int scale = 1) {
-        auto made = std::make_unique<FrontPanel>(calculator, host, SmallFace::picture(), SmallFace::regions(), scale, Language::English);
+        auto made = std::make_unique<FrontPanel>(calculator, host, SmallFace::picture(), SmallFace::regions(), GlyphFont{}, scale,
+                                                 Language::English);
         made->onCreate();
-        made->beginPumpRun();
         return made;
     }
 

@@ -8,7 +8,7 @@ struct KeyCase {
     SDL_Keycode key;
     Uint16 modifiers;
     KeyMeaning::Kind kind;
-    unsigned character;
+    unsigned character;  // or the function key's number
     PanelCommand command;
 };
 
@@ -24,6 +24,9 @@ TEST_P(KeyMeanings, AsThePanelExpects) {
     if (c.kind == KeyMeaning::Kind::Command) {
         EXPECT_EQ(meaning.command, c.command);
     }
+    if (c.kind == KeyMeaning::Kind::FunctionKey) {
+        EXPECT_EQ(meaning.functionKey, static_cast<int>(c.character));
+    }
 }
 
 using Kind = KeyMeaning::Kind;
@@ -38,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{SDLK_ESCAPE, KMOD_NONE, Kind::Character, 27, none},
         // Printable keys come as text, not here.
         KeyCase{SDLK_5, KMOD_NONE, Kind::Nothing, 0, none}, KeyCase{SDLK_c, KMOD_SHIFT, Kind::Nothing, 0, none},
-        KeyCase{SDLK_F4, KMOD_NONE, Kind::Nothing, 0, none},
+        // Function keys, not with Ctrl or Alt (the window manager's).
+        KeyCase{SDLK_F1, KMOD_NONE, Kind::FunctionKey, 1, none}, KeyCase{SDLK_F4, KMOD_LSHIFT, Kind::FunctionKey, 4, none},
+        KeyCase{SDLK_F12, KMOD_NONE, Kind::FunctionKey, 12, none}, KeyCase{SDLK_F2, KMOD_LCTRL, Kind::Nothing, 0, none},
         // Commands, with either Ctrl key.
         KeyCase{SDLK_c, KMOD_LCTRL, Kind::Command, 0, PanelCommand::Copy},
         KeyCase{SDLK_v, KMOD_RCTRL, Kind::Command, 0, PanelCommand::Paste},
@@ -50,19 +55,5 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{SDLK_x, KMOD_LCTRL, Kind::Nothing, 0, none},
         // Alt+F4 closes, as a window manager would.
         KeyCase{SDLK_F4, KMOD_LALT, Kind::Close, 0, none}));
-
-TEST(CharactersOfText, OneCharacterPerCodePoint) {
-    EXPECT_EQ(charactersOfText("5+"), (std::vector<unsigned>{'5', '+'}));
-    EXPECT_EQ(charactersOfText("\xC3\xA9"), (std::vector<unsigned>{0xE9}));       // é
-    EXPECT_EQ(charactersOfText("\xE2\x82\xAC"), (std::vector<unsigned>{0x20AC}));  // €
-    EXPECT_EQ(charactersOfText("\xF0\x9F\x98\x80"), (std::vector<unsigned>{0x1F600}));
-}
-
-TEST(CharactersOfText, BytesOfNoWellFormedSequenceAreSkipped) {
-    EXPECT_EQ(charactersOfText("\xFF" "5"), (std::vector<unsigned>{'5'}));
-    EXPECT_EQ(charactersOfText("\xC3" "5"), (std::vector<unsigned>{'5'}));  // lead byte without its continuation
-    EXPECT_EQ(charactersOfText("7\xE2\x82"), (std::vector<unsigned>{'7'}));  // cut short at the end
-    EXPECT_EQ(charactersOfText("\x80" "8"), (std::vector<unsigned>{'8'}));  // a lone continuation byte
-}
 
 }  // namespace

@@ -33,7 +33,21 @@ TEST(Texts, StringTableInBothLanguages) {
 }
 
 TEST(Texts, MissingStringsAreNothing) {
-    for (const int id : {0, 5, 8, 10, 113}) EXPECT_FALSE(loadString(id, Language::English)) << id;
+    for (const int id : {0, 5, 8, 15, 113}) EXPECT_FALSE(loadString(id, Language::English)) << id;
+}
+
+// Every message of the program has its French, with the same inserts.
+TEST(Texts, TheProgramsOwnMessagesInBothLanguages) {
+    for (const int id : {noDisplayText, noStatePlaceText, stateNotSavedText, closeAgainText, stateInUseText, noNumberToPasteText,
+                         numberTooLargeText, numberTooSmallText}) {
+        const auto english = loadString(id, Language::English);
+        const auto french = loadString(id, Language::French);
+        ASSERT_TRUE(english && french) << id;
+        EXPECT_NE(*english, *french) << id;
+        EXPECT_EQ(english->find("%1") != std::string::npos, french->find("%1") != std::string::npos) << id;
+    }
+    EXPECT_EQ(withInsert(*loadString(stateInUseText, Language::French), "/tmp/x.state"),
+              "Une autre fenêtre d'Abacor utilise /tmp/x.state : celle-ci ne sauvegarde pas son état.");
 }
 
 TEST(Texts, NeutralRequestFallsBackToEnglish) {

@@ -74,7 +74,7 @@ TEST(BrokenResources, AClickOnAKeyWithoutItsRegionPressesNothing) {
     FakeHostWindow host;
     FaceplateRegions regions = FaceplateRegions::load();
     const Rect outline = regions.window.bounds();
-    FrontPanel panel(calculator, host, RgbImage(outline.right, outline.bottom), std::move(regions), 1, Language::English);
+    FrontPanel panel(calculator, host, RgbImage(outline.right, outline.bottom), std::move(regions), GlyphFont{}, 1, Language::English);
     const auto clickOnKey = [&panel](int keyIndex) {
         const Region drawn = generatedRegion(MaskId::firstKey + keyIndex);
         ASSERT_FALSE(drawn.empty()) << keyIndex;

@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "state/StateFile.h"
+#include "state/StateFileLock.h"
 #include "state/StateFormat.h"
 #include "state/StateTestSupport.h"
 
@@ -363,6 +364,30 @@ TEST_F(StatePathTest, FollowsXdgStateHomeThenHome) {
     EXPECT_EQ(std::get<std::string>(defaultStatePath()), "HOME is not an absolute path");
     unsetenv("HOME");
     EXPECT_EQ(std::get<std::string>(defaultStatePath()), "HOME is not set");
+}
+
+}  // namespace
+
+namespace {
+
+// A second program on the same state file finds it taken until the first
+// one lets it go; where no lock file can be made there is nothing to guard.
+TEST(StateFileLockTest, OneProgramAtATimeSavesToAStateFile) {
+    const fs::path directory = fs::path(::testing::TempDir()) / "abacor-lock-test";
+    fs::remove_all(directory);
+    const fs::path path = directory / "calculator.state";
+    {
+        StateFileLock first;
+        ASSERT_TRUE(first.take(path));
+        StateFileLock second;
+        EXPECT_FALSE(second.take(path));
+        EXPECT_FALSE(second.take(path));
+    }
+    StateFileLock third;
+    EXPECT_TRUE(third.take(path));
+    StateFileLock nowhere;
+    EXPECT_TRUE(nowhere.take("/proc/abacor-no-such-place/calculator.state"));
+    fs::remove_all(directory);
 }
 
 }  // namespace

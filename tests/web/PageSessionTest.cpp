@@ -228,10 +228,7 @@ TEST(PageSession, TheCloseMarkStopsAndTheEmblemInforms) {
     const auto [emblemX, emblemY] = middleOf(regions().emblem);
     page->input().onLeftButtonDown(emblemX, emblemY);
     page->input().onLeftButtonUp(emblemX, emblemY);
-    const auto texts = page->window().takeInformation();
-    ASSERT_TRUE(texts);
-    EXPECT_EQ(texts->caption, "Information");
-    EXPECT_FALSE(page->window().takeInformation());
+    EXPECT_TRUE(page->input().informationShown());
 }
 
 }  // namespace

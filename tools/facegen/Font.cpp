@@ -28,7 +28,7 @@ constexpr int smallestRaised = 7;  // pixels: smaller raised characters cannot b
 // font's own macron is too faint at label sizes.
 constexpr char32_t combiningMacron = 0x0304;
 
-struct Glyph {
+struct LabelGlyph {
     char32_t code = 0;
     int size = 0;
     int rise = 0;
@@ -49,8 +49,8 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
     return codes;
 }
 
-std::vector<Glyph> glyphsOf(const std::string& text, int size) {
-    std::vector<Glyph> glyphs;
+std::vector<LabelGlyph> glyphsOf(const std::string& text, int size) {
+    std::vector<LabelGlyph> glyphs;
     bool raise = false;
     for (const char32_t code : decodeUtf8(text)) {
         if (code == U'^') {
@@ -94,7 +94,7 @@ std::unique_ptr<Font> Font::open(const std::string& path, std::string& error) {
 
 int Font::width(const std::string& text, const TextStyle& style) const {
     FT_Face face = library->face;
-    const std::vector<Glyph> glyphs = glyphsOf(text, style.size);
+    const std::vector<LabelGlyph> glyphs = glyphsOf(text, style.size);
     long pen = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (glyphs[i].code == combiningMacron) continue;
@@ -124,7 +124,7 @@ Mask Font::render(const std::string& text, const TextStyle& style, int x, int ba
     FT_Face face = library->face;
     std::vector<Placed> placed;
     long pen = static_cast<long>(x) * 64;
-    const std::vector<Glyph> glyphs = glyphsOf(text, style.size);
+    const std::vector<LabelGlyph> glyphs = glyphsOf(text, style.size);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (glyphs[i].code == combiningMacron) {
             if (placed.empty()) continue;
@@ -178,6 +178,38 @@ Mask Font::render(const std::string& text, const TextStyle& style, int x, int ba
         }
     }
     return mask;
+}
+
+std::optional<::Glyph> Font::glyph(char32_t code, int size) const {
+    FT_Face face = library->face;
+    prepare(face, size, 1.0);
+    if (FT_Get_Char_Index(face, code) == 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) return std::nullopt;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    ::Glyph glyph;
+    glyph.code = code;
+    glyph.left = slot->bitmap_left;
+    glyph.top = -slot->bitmap_top;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.height = static_cast<int>(bitmap.rows);
+    glyph.advance = static_cast<int>((slot->advance.x + 32) / 64);
+    for (int row = 0; row < glyph.height; ++row) {
+        const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        glyph.coverage.insert(glyph.coverage.end(), line, line + glyph.width);
+    }
+    return glyph;
+}
+
+int Font::ascent(int size) const {
+    FT_Face face = library->face;
+    prepare(face, size, 1.0);
+    return static_cast<int>((face->size->metrics.ascender + 63) / 64);
+}
+
+int Font::descent(int size) const {
+    FT_Face face = library->face;
+    prepare(face, size, 1.0);
+    return static_cast<int>((-face->size->metrics.descender + 63) / 64);
 }
 
 }  // namespace face

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "formats/GlyphFont.h"
 
 #include "Mask.h"
 
@@ -27,6 +30,13 @@ public:
     int capHeight(int size) const;
     // The text with its left edge at x and its baseline at y.
     Mask render(const std::string& text, const TextStyle& style, int x, int baseline) const;
+
+    // One character at `size` pixels per em, its advance rounded to whole
+    // pixels; nothing when the font has no picture for it.
+    std::optional<::Glyph> glyph(char32_t code, int size) const;
+    // Whole pixels above and below the baseline that every line takes.
+    int ascent(int size) const;
+    int descent(int size) const;
 
 private:
     struct Library;

@@ -68,8 +68,13 @@ std::string lcdHeader(const Layout& layout) {
         << "enum LcdSegment {\n";
     for (int n = 0; n < segmentCount; ++n) out << "    LCD_" << identifier(segmentName(layout.segments[n])) << " = " << n << ",\n";
     out << "};\n\n"
-        << "/* lcd_digit_segments[digit][part]: parts 0 to 6 are a to g, 7 the point, 8 the comma. */\n"
-        << "static const unsigned char lcd_digit_segments[LCD_DIGITS][9] = {\n";
+        << "/* The parts of a digit: its segments a to g, its point and its comma. */\n"
+        << "enum LcdDigitPart {\n";
+    for (const char* part : digitPartNames) out << "    LCD_PART_" << identifier(part) << ",\n";
+    out << "    LCD_DIGIT_PARTS\n"
+        << "};\n\n"
+        << "/* lcd_digit_segments[digit][part]: the segment of each part of each digit. */\n"
+        << "static const unsigned char lcd_digit_segments[LCD_DIGITS][LCD_DIGIT_PARTS] = {\n";
     for (int digit = 0; digit < layout.digits.count; ++digit) {
         out << "    {";
         for (int part = 0; part < digitPartCount; ++part) {
@@ -120,7 +125,7 @@ std::string faceplateTables(const Layout& layout) {
         << "constexpr KeyFace keys[40] = {\n";
     for (const Key& key : layout.keys) {
         out << "    {" << key.keyCode << ", " << literal(key.label) << ", " << literal(key.shifted) << ", " << literal(key.typed) << ", "
-            << literal(key.name) << ", " << literal(key.shiftedName) << "},\n";
+            << key.functionKey << ", " << literal(key.name) << ", " << literal(key.shiftedName) << "},\n";
     }
     out << "};\n\n"
         << "}  // namespace\n\n"

@@ -42,6 +42,7 @@ struct Key {
     std::string label;      // UTF-8, ^ raises the next character
     std::string shifted;    // empty: no shifted function
     std::string typed;      // characters that press the key, may be empty
+    int functionKey = 0;    // n: the PC's function key Fn presses it; 0 none
     std::string name;       // identifier of the primary function
     std::string shiftedName;
 };
@@ -75,6 +76,7 @@ struct AnnunciatorRow {
 // The parts of one digit, in the order of its segment names (d0.a ... d0.comma).
 enum class DigitPart : std::uint8_t { A, B, C, D, E, F, G, Point, Comma };
 constexpr int digitPartCount = 9;
+inline constexpr const char* digitPartNames[digitPartCount] = {"a", "b", "c", "d", "e", "f", "g", "point", "comma"};
 
 // What one display segment is.
 struct SegmentRole {

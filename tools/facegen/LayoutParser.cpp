@@ -8,10 +8,10 @@
 #include "core/KeyCode.h"
 #include "Layout.h"
 
+#include <algorithm>
+
 namespace face {
 namespace {
-
-constexpr const char* digitPartNames[digitPartCount] = {"a", "b", "c", "d", "e", "f", "g", "point", "comma"};
 
 struct Token {
     std::string text;
@@ -114,6 +114,18 @@ std::string expandControls(const std::string& typed) {
     }
     if (typed.size() > 1 && typed.front() == '<') throw std::runtime_error("unknown control character " + typed);
     return typed;
+}
+
+// "<F2>" to "<F12>": the function key that presses a key without a
+// character. F1 is the panel's own: it shows the key hints.
+std::optional<int> functionKeyNumber(const std::string& typed) {
+    if (typed.size() < 4 || !typed.starts_with("<F") || typed.back() != '>') return std::nullopt;
+    const std::string digits = typed.substr(2, typed.size() - 3);
+    if (digits.empty() || digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int number = std::stoi(digits);
+    if (number < 2 || number > 12) throw std::runtime_error("function key " + typed + " is not one of <F2> to <F12>");
+    return number;
 }
 
 TextItem textItem(Parser& p) {
@@ -236,7 +248,14 @@ ParseResult parseLayout(const std::string& text) {
              const std::string styleName = p.word().text;
              key.label = p.word().text;
              key.shifted = p.optional();
-             key.typed = expandControls(p.optional());
+             const std::string typed = p.optional();
+             if (const auto number = functionKeyNumber(typed)) {
+                 for (const Key& other : layout.keys)
+                     if (other.functionKey == *number) throw std::runtime_error(typed + " presses two keys");
+                 key.functionKey = *number;
+             } else {
+                 key.typed = expandControls(typed);
+             }
              key.name = p.word().text;
              key.shiftedName = p.optional();
              std::size_t style = 0;

@@ -4,7 +4,8 @@
 //
 // writes into DIR the faceplate (faceplate.bmp, and faceplate.png to look at), the
 // selection masks (masks/<id>.jasc), the icon (icon.ico, and icon-192.png and
-// icon-512.png for the web page's manifest), the firmware's headers
+// icon-512.png for the web page's manifest), the panel's text font
+// (panelfont.agf), the firmware's headers
 // (lcd_layout.h, keyboard_layout.h) and the front panel's tables
 // (FaceplateTables.cpp). The same layout and font always give the same bytes.
 #include <filesystem>
@@ -16,10 +17,12 @@
 #include "FaceplatePainter.h"
 #include "GeneratedSources.h"
 #include "IconPainter.h"
+#include "PanelFont.h"
 #include "formats/BmpFile.h"
 #include "formats/IconFile.h"
 #include "formats/PngFile.h"
 #include "formats/SelectionMask.h"
+#include "resources/IconSizes.h"
 
 namespace {
 
@@ -96,11 +99,14 @@ int main(int argc, char** argv) {
         const std::vector<std::uint8_t> file = encodeSelectionMask(mask->box.left, mask->box.top, mask->box.width, mask->box.height, mask->value);
         written = written && writeFile(out / "masks" / (std::to_string(id) + ".jasc"), file);
     }
-    written = written && writeFile(out / "icon.ico", encodeIcon({face::paintIcon(layout, 32), face::paintIcon(layout, 16)}));
+    std::vector<RgbaImage> icons;
+    for (const int size : iconSizes) icons.push_back(face::paintIcon(layout, size));
+    written = written && writeFile(out / "icon.ico", encodeIcon(icons));
     for (const int size : {192, 512}) {
         const std::string name = "icon-" + std::to_string(size) + ".png";
         if (!writePng((out / name).string(), face::paintIcon(layout, size), error)) return fail(error);
     }
+    written = written && writeFile(out / "panelfont.agf", encodeGlyphFont(face::makePanelFont(*font)));
     written = written && writeFile(out / "lcd_layout.h", face::lcdHeader(layout));
     written = written && writeFile(out / "keyboard_layout.h", face::keyboardHeader(layout));
     written = written && writeFile(out / "FaceplateTables.cpp", face::faceplateTables(layout));

@@ -80,12 +80,16 @@ EMSCRIPTEN_KEEPALIVE void abacor_paste(const char* clipboard) {
     page->window().setPastedText(std::nullopt);
 }
 
-// The information box the emblem asked for: caption, product and notice on
-// three lines; null when none waits.
-EMSCRIPTEN_KEEPALIVE const char* abacor_information() {
-    const std::optional<InformationTexts> texts = page->window().takeInformation();
-    return texts ? giveText(texts->caption + "\n" + texts->product + "\n" + texts->notice) : nullptr;
-}
+// The PC's function key Fn down or up: F1 shows the key hints, the others
+// press the keys that no character presses.
+EMSCRIPTEN_KEEPALIVE void abacor_function_key(int number, bool down) { page->input().onFunctionKey(number, down); }
+
+// A notice or a flash is on the canvas: abacor_tick() still has to take it away.
+EMSCRIPTEN_KEEPALIVE bool abacor_shows_passing_things() { return page->input().showsPassingThings(); }
+
+// The page goes away: the keys still waiting are dropped and the held ones
+// go up, so that the state kept holds none.
+EMSCRIPTEN_KEEPALIVE void abacor_let_go_of_keys() { page->machine().keyQueue.abandon(); }
 
 EMSCRIPTEN_KEEPALIVE bool abacor_stopped() { return page->stopped(); }
 EMSCRIPTEN_KEEPALIVE void abacor_resume() { page->resume(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/KeyCode.h"
+#include "frontpanel/FaceplateTables.h"
 #include "resources/Resources.h"
 #include "state/MachineState.h"
 #include "state/StateFormat.h"
@@ -35,8 +37,10 @@ bool PageSession::attach(MachineHandle machine, int scale) {
     if (!newPanel) return false;
     panel = std::move(newPanel);
     calculator = std::move(machine);
+    // A careful typist waits while the calculator shows BUSY, and stops it with ON/C.
+    calculator->keyQueue.holdBackWhileLit(segmentNamed("BUSY"), KeyCode::keyNumber(keyCodeNamed("ON_CLEAR")));
+    calculator->keyQueue.releaseKeysLeftDown();
     pacer = {};
-    lastInputTime.reset();
     resume();
     panel->onCreate();
     return true;
@@ -82,18 +86,14 @@ std::optional<std::vector<std::uint8_t>> PageSession::saveState(std::string& err
     return encodeState(std::get<MachineState>(captured), StateFormat::romImageHash(rom));
 }
 
-FrontPanel& PageSession::input() {
-    // Input between two runs reaches the machine at one machine time: for
-    // the panel, one pump run (a press and its release in it must not come
-    // out as a release first).
-    if (lastInputTime != machine().machineTime) panel->beginPumpRun();
-    lastInputTime = machine().machineTime;
-    return *panel;
-}
+FrontPanel& PageSession::input() { return *panel; }
 
 void PageSession::setScale(int scale) {
     scale = std::clamp(scale, FrontPanel::minimumScale, FrontPanel::maximumScale);
     // The panel zooms a step at a time, as the keyboard's commands do.
-    while (panel->scale() < scale) panel->onCommand(PanelCommand::ZoomIn);
-    while (panel->scale() > scale) panel->onCommand(PanelCommand::ZoomOut);
+    while (panel->scale() != scale) {
+        const int before = panel->scale();
+        panel->onCommand(scale > before ? PanelCommand::ZoomIn : PanelCommand::ZoomOut);
+        if (panel->scale() == before) break;
+    }
 }

@@ -77,7 +77,5 @@ private:
     std::unique_ptr<FrontPanel> panel;
     RealTimePacer pacer;
     RgbaImage canvas;
-    // Machine time of the last input handed to the panel.
-    std::optional<std::uint64_t> lastInputTime;
     bool userDataOnly = false;
 };

@@ -7,7 +7,7 @@
 
 // The front panel's window on a web page: a canvas the page lays out itself.
 // It only records what the panel asks for (the canvas's size, the area to
-// paint, the information box, the text to copy) until the page collects it;
+// paint, the text to copy) until the page collects it;
 // the page hands it the text of a paste before the panel asks for it.
 //
 // The canvas cannot move on the page: a drag moves nothing and snaps to
@@ -18,12 +18,12 @@ public:
     void setWindowShape(int width, int height, const Region& outline) override;
     Rect windowRect() override { return {0, 0, canvasWidth, canvasHeight}; }
     void moveWindow(int, int) override {}
-    Rect screenArea() override { return windowRect(); }
+    // The page sizes the canvas to the browser's window itself: any scale fits.
+    Rect screenArea() override { return {0, 0, 1 << 16, 1 << 16}; }
     void captureMouse() override {}
     void releaseMouse() override {}
     void invalidate(const Rect& area) override;
     void startTimer(unsigned) override {}
-    void showInformationBox(const InformationTexts& texts) override { information = texts; }
     void setClipboardText(const std::string& text) override { copied = text; }
     std::optional<std::string> clipboardText() override { return pasted; }
 
@@ -34,8 +34,6 @@ public:
     // Taken, it is empty again.
     Rect takeInvalidArea();
 
-    // The information box the panel asked to show, once.
-    std::optional<InformationTexts> takeInformation() { return std::exchange(information, std::nullopt); }
     // The text the panel copied, once.
     std::optional<std::string> takeCopiedText() { return std::exchange(copied, std::nullopt); }
     // What a paste finds on the clipboard.
@@ -45,7 +43,6 @@ private:
     int canvasWidth = 0;
     int canvasHeight = 0;
     Rect invalid;
-    std::optional<InformationTexts> information;
     std::optional<std::string> copied;
     std::optional<std::string> pasted;
 };

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "arithmetic/transcendental.h"
 #include "decimal_case.h"
-#include "transcendental.h"
 
 namespace {
 

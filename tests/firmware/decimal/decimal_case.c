@@ -1,7 +1,7 @@
 /* Reads and runs the cases of the decimal reference table. */
 #include "decimal_case.h"
 
-#include "transcendental.h"
+#include "arithmetic/transcendental.h"
 
 typedef void (*unary_function)(decimal *result, const decimal *a);
 typedef void (*binary_function)(decimal *result, const decimal *a, const decimal *b);

@@ -11,7 +11,7 @@
 extern "C" {
 #endif
 
-#include "decimal.h"
+#include "arithmetic/decimal.h"
 
 /* A case read from its text, ready to run. */
 typedef struct {

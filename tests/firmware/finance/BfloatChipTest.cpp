@@ -14,8 +14,8 @@
 #include "support/RomFiles.h"
 
 extern "C" {
-#include "bfloat.h"
-#include "mantissa.h"
+#include "arithmetic/bfloat.h"
+#include "arithmetic/mantissa.h"
 }
 
 namespace {

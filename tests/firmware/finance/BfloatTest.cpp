@@ -9,8 +9,8 @@
 #include "DecimalText.h"
 
 extern "C" {
-#include "bfloat.h"
-#include "bfloat_functions.h"
+#include "arithmetic/bfloat.h"
+#include "arithmetic/bfloat_functions.h"
 }
 
 namespace {

@@ -5,8 +5,8 @@
 #include "DecimalText.h"
 
 extern "C" {
-#include "cash_flows.h"
-#include "rate_solver.h"
+#include "finance/cash_flows.h"
+#include "finance/rate_solver.h"
 }
 
 namespace {

@@ -15,9 +15,9 @@
 #include "frontpanel/DisplayText.h"
 
 extern "C" {
-#include "calculator.h"
-#include "finance.h"
-#include "rate_solver.h"
+#include "finance/rate_solver.h"
+#include "keys/calculator.h"
+#include "keys/financial_keys.h"
 }
 
 namespace {

@@ -6,8 +6,8 @@
 #include "DecimalText.h"
 
 extern "C" {
-#include "rate_solver.h"
-#include "tvm.h"
+#include "finance/rate_solver.h"
+#include "finance/tvm.h"
 }
 
 namespace {

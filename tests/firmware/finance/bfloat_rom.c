@@ -3,8 +3,8 @@
    bfloat_ready is set, the test writes the operands and then the
    operation's number into bfloat_request; the program runs it, writes the
    result and clears bfloat_request. */
-#include "bfloat.h"
-#include "mantissa.h"
+#include "arithmetic/bfloat.h"
+#include "arithmetic/mantissa.h"
 
 enum { PRODUCT = 1, QUOTIENT, ADD, SUBTRACT, SHIFT_RIGHT, NORMALIZE, BF_ADD, BF_SUB, BF_MUL };
 

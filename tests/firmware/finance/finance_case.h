@@ -12,9 +12,9 @@
 extern "C" {
 #endif
 
-#include "cash_flows.h"
-#include "decimal.h"
-#include "tvm.h"
+#include "arithmetic/decimal.h"
+#include "finance/cash_flows.h"
+#include "finance/tvm.h"
 
 enum FinanceCaseKind { FINANCE_CASE_TVM, FINANCE_CASE_EFF, FINANCE_CASE_NPV, FINANCE_CASE_IRR };
 

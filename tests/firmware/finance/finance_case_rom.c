@@ -6,9 +6,9 @@
    call it too), writes the result as the table writes
    numbers into finance_case_result, and halts. */
 #include "decimal_case.h"
+#include "finance/rate_solver.h"
 #include "finance_case.h"
 #include "finance_rom_cases.h"
-#include "rate_solver.h"
 
 volatile uint8_t finance_case_number;
 volatile uint8_t finance_case_waiting;

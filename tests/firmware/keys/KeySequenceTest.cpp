@@ -10,8 +10,8 @@
 #include "frontpanel/DisplayText.h"
 
 extern "C" {
-#include "calculator.h"
 #include "keyboard_layout.h"
+#include "keys/calculator.h"
 }
 
 namespace {

@@ -5,7 +5,7 @@
    does, and halts. The image is drawn once before the keys too, as at power-on.
    key_script_mark runs before every key and once after the last, so that the
    test can time each key. */
-#include "calculator.h"
+#include "keys/calculator.h"
 
 #define KEY_SCRIPT_CAPACITY 192
 

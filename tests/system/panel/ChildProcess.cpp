@@ -65,6 +65,10 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) 
     }
 }
 
+void ChildProcess::signal(int number) {
+    if (id > 0) kill(id, number);
+}
+
 bool programInstalled(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string directories = path ? path : "/usr/bin:/bin";

@@ -20,6 +20,8 @@ public:
     ~ChildProcess();
 
     pid_t pid() const { return id; }
+    // Sends the signal to the program itself.
+    void signal(int number);
     bool started() const { return id > 0; }
 
     // Its exit status once it has ended within timeout (-1: ended by a

@@ -28,11 +28,15 @@ protected:
 
     // Polls the window until its display shows text; the last text seen, on failure.
     ::testing::AssertionResult waitForDisplay(WindowId window, int scale, const std::string& text) {
+        return waitForDisplay(window, scale, text, *desktop);
+    }
+    static ::testing::AssertionResult waitForDisplay(WindowId window, int scale, const std::string& text, VirtualDesktop& on) {
+        static const PanelOnScreen face;
         std::string seen = "(no picture)";
         const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto picture = desktop->capture(window)) {
-                seen = panel.displayText(*picture, scale);
+            if (const auto picture = on.capture(window)) {
+                seen = face.displayText(*picture, scale);
                 if (seen == text) return ::testing::AssertionSuccess();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -1,8 +1,9 @@
 // abacor on an X server of its own, run with the lastkey ROM: the KeyCode of
 // the last key pressed on the display, with a point while a key is down (a
 // display without the point waits for the next key). The window's shape and
-// pixels, keys clicked and typed, right-button latching, zoom, the clipboard,
-// the information box, dragging with snapping, and the ways to close it.
+// pixels, keys clicked and typed, right-button latching (also across a
+// restart), zoom, the clipboard, the information box, dragging with
+// snapping, and the ways to close it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,10 +26,9 @@ class PanelWindow : public DesktopTest {
 protected:
     // Starts abacor with the lastkey ROM and waits for its window and for the
     // ROM's first display.
-    void start(const std::vector<std::string>& options = {}, int expectedScale = 1) {
-        // Each start from reset, its state saved beside the log, not in the user's home.
-        std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM, "--fresh", "--state",
-                                         ::testing::TempDir() + "abacor-panel.state"};
+    void start(const std::vector<std::string>& options = {"--fresh"}, int expectedScale = 1, const std::string& display = "0") {
+        // Its state saved beside the log, not in the user's home.
+        std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM, "--state", ::testing::TempDir() + "abacor-panel.state"};
         command.insert(command.end(), options.begin(), options.end());
         program = std::make_unique<ChildProcess>(command, std::vector<std::string>{desktop->displayVariable(), "LANG=C"},
                                                  ::testing::TempDir() + "abacor-panel.log");
@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(found) << "no window within the time allowed";
         window = *found;
         scale = expectedScale;
-        ASSERT_TRUE(waitForDisplay("0"));
+        ASSERT_TRUE(waitForDisplay(display));
     }
 
     Rect rect() {
@@ -136,7 +136,9 @@ TEST_F(PanelWindow, TypedKeysShowTheirCodes) {
     }
 }
 
-TEST_F(PanelWindow, RightClickLatchesAKeyUntilTheNextRightClick) {
+// A right click toggles the key under the pointer; a left click lets every
+// held key go.
+TEST_F(PanelWindow, RightClicksLatchKeysAndALeftClickLetsThemGo) {
     start();
     click(keyPoint(36), "3");
     EXPECT_TRUE(waitForDisplay("36."));  // the point: a key is down
@@ -144,27 +146,78 @@ TEST_F(PanelWindow, RightClickLatchesAKeyUntilTheNextRightClick) {
     click(keyPoint(36), "3");
     EXPECT_TRUE(waitForDisplay("36"));
     EXPECT_FALSE(keyShownHeld(36));
-    click(keyPoint(47));
+
+    click(keyPoint(47), "3");
+    EXPECT_TRUE(waitForDisplay("47."));
+    click(keyPoint(28), "3");
+    EXPECT_TRUE(keyShownHeld(47));
+    EXPECT_TRUE(keyShownHeld(28));
+    click(keyPoint(28));
     EXPECT_TRUE(waitForDisplay("47"));
+    EXPECT_FALSE(keyShownHeld(47));
+    EXPECT_FALSE(keyShownHeld(28));
+    click(keyPoint(58));
+    EXPECT_TRUE(waitForDisplay("58"));
 }
 
-TEST_F(PanelWindow, ZoomKeysRedrawTheWindowAtTheNewScale) {
+// Closed while a key is latched, it is not restored held: the next start
+// shows no key down and takes the keys.
+TEST_F(PanelWindow, AKeyLatchedAtTheCloseIsUpAfterTheRestart) {
     start();
+    click(keyPoint(36), "3");
+    ASSERT_TRUE(waitForDisplay("36."));
+    typeKeys({"alt+F4"});
+    expectExitStatusZero();
+    start({}, 1, "36");
+    EXPECT_FALSE(keyShownHeld(36));
+    click(keyPoint(45));
+    EXPECT_TRUE(waitForDisplay("45"));
+}
+
+// It grows and shrinks about its centre, and stops at the largest scale that
+// fits the screen (3 on this one).
+TEST_F(PanelWindow, ZoomKeysRedrawTheWindowAtTheNewScaleAboutItsCentre) {
+    start();
+    const Rect before = rect();
     typeKeys({"ctrl+plus"});
     ASSERT_TRUE(waitForWindowSize(2 * faceWidth, 2 * faceHeight));
+    EXPECT_EQ(rect().left, before.left - faceWidth / 2);
+    EXPECT_EQ(rect().top, before.top - faceHeight / 2);
     scale = 2;
     EXPECT_TRUE(waitForDisplay("0"));
     click(keyPoint(45));
     EXPECT_TRUE(waitForDisplay("45"));
-    typeKeys({"ctrl+minus"});
+    typeKeys({"ctrl+plus", "ctrl+plus"});
+    ASSERT_TRUE(waitForWindowSize(3 * faceWidth, 3 * faceHeight));
+    EXPECT_GE(rect().top, 0);
+    EXPECT_LE(rect().bottom, VirtualDesktop::screenHeight);
+    typeKeys({"ctrl+minus", "ctrl+minus"});
     EXPECT_TRUE(waitForWindowSize(faceWidth, faceHeight));
+    EXPECT_EQ(rect(), before);
 }
 
-TEST_F(PanelWindow, StartsAtTheScaleAsked) {
-    start({"--scale", "3"}, 3);
-    EXPECT_TRUE(waitForWindowSize(3 * faceWidth, 3 * faceHeight));
-    click(keyPoint(57));
-    EXPECT_TRUE(waitForDisplay("57"));
+// --scale 4 would be taller than the screen: it starts at 3. Without
+// --scale, a desktop whose X resources say Xft.dpi 192 asks for twice the size.
+TEST_F(PanelWindow, StartsAtTheScaleAskedAsFarAsTheScreenHolds) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string resources;
+        int scale;
+    };
+    const Case cases[] = {{{"--scale", "3"}, "", 3}, {{"--scale", "4"}, "", 3}, {{}, "Xft.dpi:\t192\n", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        desktop->setResources(c.resources);
+        std::vector<std::string> options{"--fresh"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        start(options, c.scale);
+        EXPECT_TRUE(waitForWindowSize(c.scale * faceWidth, c.scale * faceHeight));
+        EXPECT_GE(rect().top, 0);
+        click(keyPoint(57));
+        EXPECT_TRUE(waitForDisplay("57"));
+        program.reset();
+    }
+    desktop->setResources("");
 }
 
 TEST_F(PanelWindow, CopyAndPasteGoThroughTheDesktopsClipboard) {
@@ -176,15 +229,32 @@ TEST_F(PanelWindow, CopyAndPasteGoThroughTheDesktopsClipboard) {
     EXPECT_TRUE(waitForDisplay("46"));
 }
 
-TEST_F(PanelWindow, TheEmblemOpensTheInformationBoxAndOkClosesIt) {
+// The box is drawn in the window, over the keys: the pixels there change
+// while it is open, a click on a key under it types nothing, Return closes it.
+TEST_F(PanelWindow, TheEmblemOpensTheInformationBoxAndReturnClosesIt) {
     start();
+    const auto [x, y] = keyPoint(33);  // under the box
+    const auto pixelAt = [this, x, y]() -> std::optional<std::array<std::uint8_t, 3>> {
+        const auto picture = desktop->capture(window);
+        if (!picture) return std::nullopt;
+        const std::uint8_t* p = &picture->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) + static_cast<std::size_t>(x)) * 3];
+        return std::array<std::uint8_t, 3>{p[0], p[1], p[2]};
+    };
+    const auto waitForPixel = [&pixelAt](auto wanted) {
+        const auto deadline = std::chrono::steady_clock::now() + windowTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto pixel = pixelAt(); pixel && wanted(*pixel)) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    };
+    const auto bare = pixelAt();
+    ASSERT_TRUE(bare);
     click(PanelOnScreen::pointIn(panel.regions().emblem));
-    const auto box = desktop->waitForWindow("Information", windowTimeout);
-    ASSERT_TRUE(box) << "no information box";
-    typeKeys({"Return"}, *box);
-    const auto deadline = std::chrono::steady_clock::now() + windowTimeout;
-    while (desktop->windowExists(*box) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
-    EXPECT_FALSE(desktop->windowExists(*box));
+    ASSERT_TRUE(waitForPixel([&](auto pixel) { return pixel != *bare; })) << "no information box";
+    click(keyPoint(33));
+    typeKeys({"Return"});
+    EXPECT_TRUE(waitForPixel([&](auto pixel) { return pixel == *bare; })) << "the information box stays";
     click(keyPoint(28));
     EXPECT_TRUE(waitForDisplay("28"));
 }

@@ -1,12 +1,15 @@
 #include "VirtualDesktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -29,6 +32,71 @@ std::string readDisplayNumber(int fd, std::chrono::milliseconds timeout) {
 }
 
 }  // namespace
+
+// Owns the CLIPBOARD selection on a connection and a thread of its own and
+// answers requests for its text as UTF8_STRING or STRING.
+class ClipboardOwner {
+public:
+    ClipboardOwner(const std::string& displayName, std::string text) : text(std::move(text)) {
+        connection = XOpenDisplay(displayName.c_str());
+        if (!connection) return;
+        window = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 1, 1, 0, 0, 0);
+        clipboard = XInternAtom(connection, "CLIPBOARD", False);
+        utf8 = XInternAtom(connection, "UTF8_STRING", False);
+        targets = XInternAtom(connection, "TARGETS", False);
+        XSetSelectionOwner(connection, clipboard, window, CurrentTime);
+        owning = XGetSelectionOwner(connection, clipboard) == window;
+        if (owning) server = std::thread([this] { serve(); });
+    }
+    ~ClipboardOwner() {
+        stopping = true;
+        if (server.joinable()) server.join();
+        if (connection) XCloseDisplay(connection);
+    }
+    bool owns() const { return owning; }
+
+private:
+    void serve() {
+        while (!stopping) {
+            while (XPending(connection)) {
+                XEvent event;
+                XNextEvent(connection, &event);
+                if (event.type == SelectionRequest) answer(event.xselectionrequest);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void answer(const XSelectionRequestEvent& request) {
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.time = request.time;
+        reply.property = request.property == None ? request.target : request.property;
+        if (request.target == targets) {
+            const Atom offered[] = {targets, utf8, XA_STRING};
+            XChangeProperty(connection, request.requestor, reply.property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(offered), 3);
+        } else if (request.target == utf8 || request.target == XA_STRING) {
+            XChangeProperty(connection, request.requestor, reply.property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        } else {
+            reply.property = None;
+        }
+        XSendEvent(connection, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+        XFlush(connection);
+    }
+
+    std::string text;
+    Display* connection = nullptr;
+    Window window = 0;
+    Atom clipboard = 0, utf8 = 0, targets = 0;
+    bool owning = false;
+    std::atomic<bool> stopping{false};
+    std::thread server;
+};
 
 VirtualDesktop::VirtualDesktop() {
     int pipeEnds[2];
@@ -54,7 +122,25 @@ VirtualDesktop::VirtualDesktop() {
 }
 
 VirtualDesktop::~VirtualDesktop() {
+    clipboard.reset();
     if (connection) XCloseDisplay(connection);
+}
+
+void VirtualDesktop::setResources(const std::string& resources) {
+    const Window root = DefaultRootWindow(connection);
+    const Atom property = XInternAtom(connection, "RESOURCE_MANAGER", False);
+    if (resources.empty())
+        XDeleteProperty(connection, root, property);
+    else
+        XChangeProperty(connection, root, property, XA_STRING, 8, PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                        static_cast<int>(resources.size()));
+    XSync(connection, False);
+}
+
+bool VirtualDesktop::setClipboard(const std::string& text) {
+    clipboard.reset();
+    clipboard = std::make_unique<ClipboardOwner>(displayName, text);
+    return clipboard->owns();
 }
 
 std::optional<Window> VirtualDesktop::waitForWindow(const std::string& title, std::chrono::milliseconds timeout) {

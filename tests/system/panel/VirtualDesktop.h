@@ -19,6 +19,8 @@ struct ScreenRect {
     int height = 0;
 };
 
+class ClipboardOwner;
+
 // An X server of our own (Xvfb on a display number it picks itself), with no
 // window manager, and a client connection to look at its windows. Input goes
 // through xdotool, as a user's would: pointer moves, clicks, typed keys.
@@ -49,7 +51,15 @@ public:
     // Runs xdotool with these arguments on this desktop; false if it failed.
     bool xdotool(const std::vector<std::string>& arguments);
 
+    // Sets the X resources of the screen (as xrdb does), "" for none.
+    void setResources(const std::string& resources);
+
+    // Puts UTF-8 text on the desktop's clipboard, as another program copying
+    // it would; a thread of ours hands it to whoever asks, until the next call.
+    bool setClipboard(const std::string& text);
+
 private:
+    std::unique_ptr<ClipboardOwner> clipboard;
     std::unique_ptr<ChildProcess> server;
     std::string displayName;
     struct _XDisplay* connection = nullptr;

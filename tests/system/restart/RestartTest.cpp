@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <csignal>
 #include <memory>
 
 #include "ChildProcess.h"
@@ -133,6 +134,38 @@ TEST_F(Restart, AStateOfAnotherBuildGivesItsUserData) {
                                      "registers, statistics, cash flows and display format\n");
     EXPECT_FALSE(fs::exists(statePath.string() + ".unusable"));
     EXPECT_TRUE(std::holds_alternative<MachineState>(decodeState(fileBytes(statePath), firmwareHash())));
+}
+
+// The session ends, by a hang-up or with the display itself gone: what was
+// typed is saved all the same, and the program ends with status 0.
+TEST_F(Restart, TheStateIsSavedWhenTheSessionEnds) {
+    start();
+    ASSERT_TRUE(waitForDisplay("0.00"));
+    ASSERT_TRUE(type({"5", "m"}, "5.00 [M]"));
+    program->signal(SIGHUP);
+    std::optional<int> status = program->waitForExit(windowTimeout);
+    ASSERT_TRUE(status) << "abacor is still running";
+    EXPECT_EQ(*status, 0) << fileText(logPath);
+
+    {
+        VirtualDesktop ownDesktop;
+        ASSERT_TRUE(ownDesktop.ready()) << ownDesktop.error();
+        program = std::make_unique<ChildProcess>(std::vector<std::string>{ABACOR, "--rom", FIRMWARE_ROM, "--state", statePath.string()},
+                                                 std::vector<std::string>{ownDesktop.displayVariable(), "LANG=C"}, logPath.string());
+        const auto found = ownDesktop.waitForWindow("Abacor", windowTimeout);
+        ASSERT_TRUE(found);
+        ASSERT_TRUE(DesktopTest::waitForDisplay(*found, 1, "5.00 [M]", ownDesktop));
+        ASSERT_TRUE(ownDesktop.xdotool({"windowfocus", std::to_string(*found), "key", "--delay", "200", "Escape", "2", "m"}));
+        ASSERT_TRUE(DesktopTest::waitForDisplay(*found, 1, "2.00 [M]", ownDesktop));
+    }
+    status = program->waitForExit(windowTimeout);
+    ASSERT_TRUE(status) << "abacor is still running";
+    EXPECT_EQ(*status, 0) << fileText(logPath);
+
+    start();
+    EXPECT_TRUE(waitForDisplay("2.00 [M]"));
+    EXPECT_TRUE(type({"Escape", "r", "m"}, "7.00 [M]"));
+    close();
 }
 
 struct UnusableState {

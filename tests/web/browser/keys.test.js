@@ -68,6 +68,25 @@ describe('keys', () => {
     });
   }
 
+  // F9 is ±, which no character types; F1 held shows the PC keys on the face.
+  test('function keys', async () => {
+    const page = await openCalculator(browser, site.url);
+    await typeKeys(page, ['5']);
+    await page.keyboard.press('F9');
+    await page.waitForFunction(() => window.abacor.copy() === '-5');
+
+    const key = faceplate.key(37);
+    const area = { left: key.x - 8, top: key.y - 8, width: 16, height: 16 };
+    const bare = await canvasPixels(page, area);
+    await page.keyboard.down('F1');
+    await settle(page);
+    assert.notDeepEqual(await canvasPixels(page, area), bare);
+    await page.keyboard.up('F1');
+    await settle(page);
+    assert.deepEqual(await canvasPixels(page, area), bare);
+    assert.deepEqual(page.errors, []);
+  });
+
   test('copy and paste the number on the display', async () => {
     const page = await openCalculator(browser, site.url);
     await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
@@ -77,7 +96,7 @@ describe('keys', () => {
 
     await page.evaluate(() => navigator.clipboard.writeText('-1264.14'));
     await page.keyboard.press('Control+V');
-    // The panel types a pasted number a key every few ticks of its timer.
+    // The pasted keys go through the key queue, a key at a time.
     await page.waitForFunction(() => window.abacor.copy() === '-1264.14');
     await page.keyboard.press('Control+C');
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '-1264.14');

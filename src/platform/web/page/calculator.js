@@ -63,13 +63,12 @@ export class Calculator {
   }
   paste(text) { this.withText(text, (pointer) => this.module._abacor_paste(pointer)); }
 
-  // What the information box shows, once the emblem was clicked; else null.
-  information() {
-    const text = this.module._abacor_information();
-    if (!text) return null;
-    const [caption, product, notice] = this.module.UTF8ToString(text).split('\n');
-    return { caption, product, notice };
-  }
+  // The PC's function key Fn went down or up.
+  functionKey(number, down) { this.module._abacor_function_key(number, down); }
+  // A notice or a flash that tick() has yet to take away is shown.
+  get showsPassingThings() { return !!this.module._abacor_shows_passing_things(); }
+  // The keys waiting are dropped and the held ones go up.
+  letGoOfKeys() { this.module._abacor_let_go_of_keys(); }
 
   // The close mark was clicked.
   get stopped() { return !!this.module._abacor_stopped(); }

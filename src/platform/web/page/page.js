@@ -8,22 +8,18 @@ import { readStoredState, setStoredStateAside, storeState } from './stored-state
 // The faceplate, in canvas pixels at scale 1.
 const faceWidth = 312;
 const faceHeight = 560;
-// The panel's refresh timer (FrontPanel::refreshPeriodMilliseconds). It
-// types a pasted number a key every few ticks (FrontPanel::ticksPerPastedKey,
-// 3), so it runs on for a few ticks after the calculator has gone to wait.
+// The panel's refresh timer (FrontPanel::refreshPeriodMilliseconds): it runs
+// while the calculator computes and while a notice or a flash is shown.
 const refreshMilliseconds = 55;
-const quietTicksBeforeStopping = 5;
 const largestStateFile = 64 << 20;
 
 const canvas = document.getElementById('calculator');
 const notice = document.getElementById('notice');
-const information = document.getElementById('information');
 
 let calculator = null;
 let frameRequest = 0;
 let lastFrameTime = 0;
 let refreshTimer = 0;
-let quietTicks = 0;
 
 // A line above the calculator until clicked.
 function showNotice(text) {
@@ -83,9 +79,9 @@ function frame(now) {
 }
 
 // Frames run while the calculator computes; they stop while it waits for
-// input, while the page is hidden, and while the information box is open.
+// input and while the page is hidden.
 function wake() {
-  if (frameRequest || document.hidden || information.open) return;
+  if (frameRequest || document.hidden) return;
   startRefreshTimer();
   lastFrameTime = performance.now();
   frameRequest = requestAnimationFrame(frame);
@@ -97,15 +93,13 @@ function sleep() {
 }
 
 function startRefreshTimer() {
-  quietTicks = 0;
   if (refreshTimer) return;
   refreshTimer = setInterval(() => {
     calculator.tick();
     paint();
     if (!calculator.waitsForInput) {
-      quietTicks = 0;
       wake();
-    } else if (++quietTicks === quietTicksBeforeStopping) {
+    } else if (!calculator.showsPassingThings) {
       stopRefreshTimer();
     }
   }, refreshMilliseconds);
@@ -118,8 +112,6 @@ function stopRefreshTimer() {
 
 function afterInput() {
   paint();
-  const texts = calculator.information();
-  if (texts) showInformation(texts);
   if (calculator.stopped) closeCalculator();
   wake();
 }
@@ -173,8 +165,25 @@ function closeCalculator() {
 
 const namedKeys = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
 
+// F1 shows the key hints while it is down; F2 to F12 press the keys that no
+// character presses (SHIFT, ± and DISP).
+function functionKeyNumber(event) {
+  const match = /^F([0-9]+)$/.exec(event.key);
+  return match && !event.ctrlKey && !event.metaKey && !event.altKey ? Number(match[1]) : null;
+}
+
+function onFunctionKey(event, down) {
+  const number = functionKeyNumber(event);
+  if (number === null || number > 12) return false;
+  event.preventDefault();
+  calculator.functionKey(number, down);
+  afterInput();
+  return true;
+}
+
 function onKeyDown(event) {
-  if (information.open || event.ctrlKey || event.metaKey || event.altKey) return;
+  if (onFunctionKey(event, true)) return;
+  if (event.ctrlKey || event.metaKey || event.altKey) return;
   // A focused button keeps the keys that press it.
   if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
   const code = namedKeys[event.key] ?? (event.key.length === 1 ? event.key.charCodeAt(0) : null);
@@ -199,14 +208,6 @@ function onPaste(event) {
   afterInput();
 }
 
-function showInformation({ caption, product, notice: line }) {
-  document.getElementById('information-caption').textContent = caption;
-  document.getElementById('information-product').textContent = product;
-  document.getElementById('information-notice').textContent = line;
-  sleep();
-  information.showModal();
-}
-
 // ---- start
 
 async function start() {
@@ -226,9 +227,10 @@ async function start() {
 
   attachPointer(canvas, calculator, afterInput);
   window.addEventListener('keydown', onKeyDown);
+  window.addEventListener('keyup', (event) => onFunctionKey(event, false));
+  window.addEventListener('blur', () => { calculator.functionKey(1, false); paint(); });
   document.addEventListener('copy', onCopy);
   document.addEventListener('paste', onPaste);
-  information.addEventListener('close', wake);
 
   document.getElementById('copy').addEventListener('click', () => document.execCommand('copy'));
   const pasteButton = document.getElementById('paste');
@@ -261,7 +263,10 @@ async function start() {
       wake();
     }
   });
-  window.addEventListener('pagehide', keepState);
+  window.addEventListener('pagehide', () => {
+    calculator.letGoOfKeys();
+    keepState();
+  });
 
   wake();
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');

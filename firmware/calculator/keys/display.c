@@ -1,0 +1,210 @@
+/* The display image: the number right-aligned in the twelve digits, with its
+   point, group commas and minus, and the annunciators. */
+#include "display.h"
+
+#include "lcd_layout.h"
+
+/* Seven-segment patterns: bit 0 segment a (top) ... bit 6 segment g (middle). */
+enum Glyph {
+    GLYPH_MINUS = 10, GLYPH_CAPITAL_A, GLYPH_CAPITAL_C, GLYPH_CAPITAL_E, GLYPH_CAPITAL_L,
+    GLYPH_SMALL_O, GLYPH_SMALL_R
+};
+static const uint8_t glyph_segments[] = {
+    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, /* 0 to 9 */
+    0x40, 0x77, 0x39, 0x79, 0x38, 0x5C, 0x50                    /* - A C E L o r */
+};
+/* An error shows as `Error n`, n its status (decimal.h), in the last digit. */
+static const uint8_t error_text[] = { GLYPH_CAPITAL_E, GLYPH_SMALL_R, GLYPH_SMALL_R, GLYPH_SMALL_O,
+                                      GLYPH_SMALL_R };
+static const uint8_t cleared_text[] = { GLYPH_CAPITAL_C, GLYPH_CAPITAL_L, GLYPH_CAPITAL_E, GLYPH_CAPITAL_A,
+                                        GLYPH_SMALL_R };
+
+/* A glyph's segments, a to g. */
+#define GLYPH_SEGMENTS (LCD_PART_G - LCD_PART_A + 1)
+
+/* In the scientific form the exponent takes the three rightmost digits: its
+   minus, if any, and two digits. */
+#define EXPONENT_POSITION (LCD_DIGITS - 3)
+#define MANTISSA_DIGITS EXPONENT_POSITION
+
+static void light(uint8_t *image, uint8_t segment)
+{
+    image[segment / 8] |= (uint8_t)(1 << (segment % 8));
+}
+
+static void put_glyph(uint8_t *image, uint8_t position, uint8_t glyph)
+{
+    uint8_t bit;
+    for (bit = 0; bit < GLYPH_SEGMENTS; ++bit)
+        if (glyph_segments[glyph] & (1 << bit))
+            light(image, lcd_digit_segments[position][LCD_PART_A + bit]);
+}
+
+/* `count` digits, most significant first, the last of them at `last_position`;
+   the point after the units digit, commas between groups of three. */
+static void put_number(uint8_t *image, const uint8_t *digits, uint8_t count, uint8_t decimals,
+                       uint8_t last_position)
+{
+    uint8_t position = (uint8_t)(last_position + 1 - count);
+    uint8_t i;
+    for (i = 0; i < count; ++i, ++position) {
+        int8_t power = (int8_t)(count - decimals - 1 - i);
+        put_glyph(image, position, digits[i]);
+        if (power == 0)
+            light(image, lcd_digit_segments[position][LCD_PART_POINT]);
+        else if (power > 0 && power % 3 == 0) {
+            light(image, lcd_digit_segments[position][LCD_PART_POINT]);
+            light(image, lcd_digit_segments[position][LCD_PART_COMMA]);
+        }
+    }
+}
+
+/* `count` glyphs, the last of them at `last_position`. */
+static void put_text(uint8_t *image, const uint8_t *text, uint8_t count, uint8_t last_position)
+{
+    uint8_t i;
+    for (i = 0; i < count; ++i)
+        put_glyph(image, (uint8_t)(last_position + 1 - count + i), text[i]);
+}
+
+static void put_entry(uint8_t *image, const NumberEntry *e)
+{
+    uint8_t digits[LCD_DIGITS];
+    uint8_t count = 0;
+    uint8_t i;
+    if (e->integer_digits == 0)
+        digits[count++] = 0;
+    for (i = 0; i < e->count; ++i)
+        digits[count++] = e->digit[i];
+    put_number(image, digits, count, e->count - e->integer_digits, LCD_DIGITS - 1);
+    if (e->negative)
+        light(image, LCD_MINUS);
+}
+
+/* The digit of `value` worth 10^power. */
+static uint8_t digit_at(const decimal *value, int8_t power)
+{
+    int8_t i = dec_exponent(value) - power;
+    return i >= 0 && i < DEC_DIGITS ? dec_digit(value, (uint8_t)i) : 0;
+}
+
+static int8_t integer_digits(const decimal *value)
+{
+    int8_t exponent = dec_exponent(value);
+    return exponent >= 0 ? exponent + 1 : 1;
+}
+
+static void put_fixed(uint8_t *image, const ValueLayout *layout)
+{
+    uint8_t digits[LCD_DIGITS];
+    uint8_t count = 0;
+    int8_t power;
+    for (power = integer_digits(&layout->shown) - 1; power >= -(int8_t)layout->decimals; --power)
+        digits[count++] = digit_at(&layout->shown, power);
+    put_number(image, digits, count, layout->decimals, LCD_DIGITS - 1);
+}
+
+static void put_scientific(uint8_t *image, const ValueLayout *layout)
+{
+    uint8_t digits[MANTISSA_DIGITS];
+    uint8_t count = layout->decimals + 1;
+    int8_t exponent = dec_exponent(&layout->shown);
+    uint8_t i;
+    for (i = 0; i < count; ++i)
+        digits[i] = dec_digit(&layout->shown, i);
+    put_number(image, digits, count, layout->decimals, EXPONENT_POSITION - 1);
+    if (exponent < 0) {
+        put_glyph(image, EXPONENT_POSITION, GLYPH_MINUS);
+        exponent = -exponent;
+    }
+    put_glyph(image, EXPONENT_POSITION + 1, (uint8_t)(exponent / 10));
+    put_glyph(image, EXPONENT_POSITION + 2, (uint8_t)(exponent % 10));
+}
+
+static void layout_scientific(const decimal *value, ValueLayout *layout)
+{
+    uint8_t decimals = MANTISSA_DIGITS - 1;
+    dec_round(&layout->shown, value, (int8_t)(decimals - dec_exponent(value)));
+    /* Just below 1E100 the rounded mantissa would reach 10: show the digits as they are. */
+    if (dec_status(&layout->shown) != DEC_OK)
+        layout->shown = *value;
+    while (decimals > 0 && dec_digit(&layout->shown, decimals) == 0)
+        --decimals;
+    layout->scientific = 1;
+    layout->decimals = decimals;
+}
+
+void display_layout(const CalculatorState *s, const decimal *value, ValueLayout *layout)
+{
+    int8_t decimals = (int8_t)s->user.decimals;
+    if (!s->user.scientific) {
+        for (;;) {
+            int8_t digits;
+            dec_round(&layout->shown, value, decimals);
+            digits = integer_digits(&layout->shown);
+            if (digits > LCD_DIGITS)
+                break;
+            if (digits + decimals <= LCD_DIGITS) {
+                layout->scientific = 0;
+                layout->decimals = (uint8_t)decimals;
+                return;
+            }
+            decimals = LCD_DIGITS - digits;
+        }
+    }
+    layout_scientific(value, layout);
+}
+
+/* Returns whether the value is shown in the scientific form. */
+static uint8_t put_value(const CalculatorState *s, uint8_t *image)
+{
+    ValueLayout layout;
+    if (s->entry.active) {
+        put_entry(image, &s->entry);
+        return 0;
+    }
+    if (s->error != DEC_OK) {
+        put_text(image, error_text, sizeof error_text, LCD_DIGITS - 3);
+        put_glyph(image, LCD_DIGITS - 1, s->error);
+        return 0;
+    }
+    if (s->cleared) {
+        put_text(image, cleared_text, sizeof cleared_text, LCD_DIGITS - 1);
+        return 0;
+    }
+    display_layout(s, &s->x, &layout);
+    if (layout.scientific)
+        put_scientific(image, &layout);
+    else
+        put_fixed(image, &layout);
+    if (dec_is_negative(&layout.shown))
+        light(image, LCD_MINUS);
+    return layout.scientific;
+}
+
+void calculator_display(const CalculatorState *s, uint8_t image[LCD_BYTES])
+{
+    uint8_t i;
+    for (i = 0; i < LCD_BYTES; ++i)
+        image[i] = 0;
+    if (put_value(s, image) || s->user.scientific)
+        light(image, LCD_SCI);
+    if (s->shift)
+        light(image, LCD_SHIFT);
+    if (!dec_is_zero(&s->user.memory))
+        light(image, LCD_M);
+    if (s->awaiting == AWAIT_STORE)
+        light(image, LCD_STO);
+    if (s->awaiting == AWAIT_RECALL)
+        light(image, LCD_RCL);
+    if (s->input_held)
+        light(image, LCD_INPUT);
+    if (s->error != DEC_OK)
+        light(image, LCD_ERROR);
+    if (statistics_held(&s->user.statistics))
+        light(image, LCD_STAT);
+    if (s->user.tvm.begin)
+        light(image, LCD_BEGIN);
+    if (s->finance.shown != FINANCE_NOTHING_SHOWN)
+        light(image, finance_annunciator(&s->finance));
+}
