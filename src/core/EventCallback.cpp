@@ -1,5 +1,7 @@
 #include "core/EventCallback.h"
 
+#include "core/Machine.h"
+
 EventCallback::EventCallback(Machine& owner, HostCallback callback, void* data, HostClock& hostClock)
     : machine(owner),
       hostCallback(callback),

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/Event.h"
-#include "core/Machine.h"
+#include "core/MachineHandle.h"
 
 // The periodic event that runs the host's callback (the window-message pump)
 // and adapts its period so that it fires about every 10 ms of real time.

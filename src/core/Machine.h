@@ -6,6 +6,7 @@
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
 #include "core/HostClock.h"
+#include "core/InstructionObserver.h"
 #include "core/KeyQueue.h"
 #include "core/MachineHandle.h"
 #include "cpu/CpuState.h"
@@ -16,13 +17,6 @@
 
 class Machine;
 class EventCallback;
-
-// Told about every instruction just before it executes (the runner's trace).
-class InstructionObserver {
-public:
-    virtual ~InstructionObserver() = default;
-    virtual void beforeInstruction(Machine& machine) = 0;
-};
 
 // The whole emulated calculator: CPU state, chip, memory, power-down control,
 // event queue and run loop. One thread does everything. Made by

@@ -6,6 +6,7 @@
 
 #include "core/KeyCode.h"
 #include "core/KeyPressEvents.h"
+#include "core/Machine.h"
 #include "disasm/Disassembler.h"
 #include "frontpanel/CharacterTable.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/Event.h"
 #include "core/KeyCode.h"
+#include "core/Machine.h"
 #include "runner/RunReport.h"
 
 namespace {
