@@ -14,8 +14,8 @@ using namespace RegisterAddress;
 constexpr int key = 21;  // KeyCode 35: IRQ3 line to P33
 
 // Columns as outputs, so that a key press resolves a driven net.
-std::unique_ptr<Machine> scanningMachine() {
-    auto machine = std::make_unique<Machine>();
+MachineHandle scanningMachine() {
+    auto machine = makeMachine();
     machine->addressSpace.writeByte(PCR3, 0xFF);
     machine->addressSpace.writeByte(PDR3, 0x00);
     return machine;
@@ -71,7 +71,7 @@ BENCHMARK(readPdr1);
 
 // Building the whole board: every Machine pays this once.
 void buildMachine(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<Machine>());
+    for (auto _ : state) benchmark::DoNotOptimize(makeMachine());
 }
 BENCHMARK(buildMachine);
 

@@ -41,7 +41,7 @@ void runStates(Machine& machine, std::uint64_t states) {
 
 void cpuBoundRom(benchmark::State& state) {
     const std::vector<std::uint8_t> image = readFile(CPU_BENCHMARK_ROM);
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     if (image.empty() || !machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()))) {
         state.SkipWithError("cannot load " CPU_BENCHMARK_ROM);
         return;

@@ -35,11 +35,11 @@ struct CaseStates {
 std::vector<CaseStates> runRom() {
     const std::vector<std::uint8_t> image = readRomImage(DECIMAL_SPEED_ROM);
     const std::optional<std::uint16_t> mark = romSymbolAddress(DECIMAL_SPEED_SYMBOLS, "mark");
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     if (image.empty() || !mark || !machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size())))
         return {};
     MarkTimes marks(*mark);
-    machine->instructionObserver = &marks;
+    machine->setInstructionObserver(&marks);
     machine->reset();
     while (!machine->powerDown.isHalted()) machine->runSlice();
 

@@ -39,10 +39,9 @@ int runCalculator(const AppOptions& options) {
     VideoSession video;
     DesktopWindow window;
     MessagePump pump(window);
-    Machine* machine = createMachine(&MessagePump::hostCallback, &pump);
-    const auto fail = [machine, language](int textId, const std::string& detail = {}) {
+    const MachineHandle machine = makeMachine(&MessagePump::hostCallback, &pump);
+    const auto fail = [language](int textId, const std::string& detail = {}) {
         showFatalMessage(textId, language, detail);
-        machine->destroy();
         return 1;
     };
 
@@ -55,7 +54,6 @@ int runCalculator(const AppOptions& options) {
 
     if (!video.open(error)) {
         std::cerr << "abacor: " << withInsert(loadString(noDisplayText, language).value_or("%1"), error) << "\n";
-        machine->destroy();
         return 1;
     }
     catchStopSignals();
@@ -127,7 +125,6 @@ int runCalculator(const AppOptions& options) {
         }
         panel->showNotice(message(stateNotSavedText, error) + "\n" + loadString(closeAgainText, language).value_or(""));
     }
-    machine->destroy();
     return status;
 }
 

@@ -1,9 +1,11 @@
 #include "core/EventCallback.h"
 
-EventCallback::EventCallback(Machine& owner, HostClock& hostClock)
+#include "core/Machine.h"
+
+EventCallback::EventCallback(Machine& owner, HostCallback callback, void* data, HostClock& hostClock)
     : machine(owner),
-      hostCallback(owner.hostCallback),
-      hostData(owner.hostData),
+      hostCallback(callback),
+      hostData(data),
       ticksPer10ms(hostClock.frequency() / 100),
       lastCount(hostClock.counter()),
       clock(hostClock),

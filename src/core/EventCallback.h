@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/Event.h"
-#include "core/Machine.h"
+#include "core/MachineHandle.h"
 
 // The periodic event that runs the host's callback (the window-message pump)
 // and adapts its period so that it fires about every 10 ms of real time.
@@ -12,7 +12,7 @@ public:
     static constexpr std::uint32_t maximumPeriod = 1'000'000;
     static constexpr std::uint32_t minimumPeriod = 1;
 
-    EventCallback(Machine& machine, HostClock& clock);
+    EventCallback(Machine& machine, HostCallback hostCallback, void* hostData, HostClock& clock);
 
     bool repeats() override { return true; }
     std::uint32_t delay() override { return period; }

@@ -13,7 +13,7 @@ Machine::Machine(HostCallback callback, void* data, HostClock& hostClock)
       powerDown(chip),
       clock(hostClock) {
     chip.resetRegisters();
-    eventCallback = std::make_unique<EventCallback>(*this, clock);
+    eventCallback = std::make_unique<EventCallback>(*this, hostCallback, hostData, clock);
     schedule(*eventCallback);
 }
 
@@ -23,9 +23,15 @@ Machine::~Machine() {
     for (const EventQueue::Entry& entry : eventQueue.list()) entry.event->discard();
 }
 
-Machine* createMachine(HostCallback hostCallback, void* hostData) {
-    return new Machine(hostCallback, hostData);
+Machine* createMachine(HostCallback hostCallback, void* hostData, HostClock& clock) {
+    return new Machine(hostCallback, hostData, clock);
 }
+
+MachineHandle makeMachine(HostCallback hostCallback, void* hostData, HostClock& clock) {
+    return MachineHandle(createMachine(hostCallback, hostData, clock));
+}
+
+void MachineDestroyer::operator()(Machine* machine) const { machine->destroy(); }
 
 void Machine::destroy() { delete this; }
 
@@ -98,6 +104,8 @@ void Machine::runSlice() {
     }
     finishSlice();
 }
+
+void Machine::executeInstruction() { cpu::executeOneInstruction(*this); }
 
 void Machine::runSlices(std::uint64_t until) {
     continueUntil = until;

@@ -6,7 +6,9 @@
 #include "core/Calculator.h"
 #include "core/EventQueue.h"
 #include "core/HostClock.h"
+#include "core/InstructionObserver.h"
 #include "core/KeyQueue.h"
+#include "core/MachineHandle.h"
 #include "cpu/CpuState.h"
 #include "cpu/PowerDownController.h"
 #include "disasm/DisassemblyBuffer.h"
@@ -16,22 +18,11 @@
 class Machine;
 class EventCallback;
 
-// Told about every instruction just before it executes (the runner's trace).
-class InstructionObserver {
-public:
-    virtual ~InstructionObserver() = default;
-    virtual void beforeInstruction(Machine& machine) = 0;
-};
-
-// Called on every firing of the EventCallback; the result is ignored.
-using HostCallback = int (*)(Machine* machine, void* hostData);
-
 // The whole emulated calculator: CPU state, chip, memory, power-down control,
-// event queue and run loop. One thread does everything.
+// event queue and run loop. One thread does everything. Made by
+// makeMachine(), which owns it.
 class Machine final : public Calculator {
 public:
-    explicit Machine(HostCallback hostCallback = nullptr, void* hostData = nullptr,
-                     HostClock& clock = steadyHostClock());
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
@@ -49,7 +40,6 @@ public:
     bool displayChanged() override;
     void readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) override;
 
-    virtual ~Machine();
 
     // Display byte `index` as the display shows it (0 while it is switched
     // off); unlike readDisplay, the changed flag stays as it is.
@@ -114,28 +104,58 @@ public:
     // CPU: one instruction, whatever the slice's budget.
     void executeInstruction();
 
+    // run() sets `running` and stop() clears it; a host that drives time
+    // with runUntil() itself (a page from its frames) sets it with start().
+    void start() { running = true; }
+    bool isRunning() const { return running; }
+
+    // Told about every instruction before it runs, while not null.
+    void setInstructionObserver(InstructionObserver* observer) { instructionObserver = observer; }
+    InstructionObserver* currentInstructionObserver() const { return instructionObserver; }
+
+    // The periodic host event, for saving and restoring its place in the queue.
+    EventCallback& callbackEvent() { return *eventCallback; }
+
+    // The members in the order they are built, the private ones among them.
+private:
     HostCallback hostCallback;
     void* hostData;
     bool running = false;
+
+public:
+    // The machine's parts and its run state: the devices, the CPU's
+    // instructions, the state file, the runner and the tests work on these
+    // directly, and the slice loop reads them in place.
     std::uint64_t machineTime = 0;
     EventQueue eventQueue;
     Chip chip;
     AddressSpace addressSpace;
+
+private:
+    // Nothing in the running system uses it: a debugger's text buffer.
     DisassemblyBuffer disassembly;
+
+public:
     PowerDownController powerDown;
     std::uint32_t sliceBudget = 0;
     std::uint32_t pendingInterrupts = 0;
     cpu::CpuState cpu;  // registers, PC and condition codes
     std::uint32_t sliceStates = 0;
 
+private:
     HostClock& clock;
     InstructionObserver* instructionObserver = nullptr;
+
+public:
+    // The keys the user gives, applied one after the other in machine time.
     KeyQueue keyQueue{*this};
 
-    // The periodic host event, for saving and restoring its place in the queue.
-    EventCallback& callbackEvent() { return *eventCallback; }
-
 private:
+    friend Machine* createMachine(HostCallback hostCallback, void* hostData, HostClock& clock);
+    Machine(HostCallback hostCallback, void* hostData, HostClock& clock);
+    // destroy() is the way to end a Machine.
+    virtual ~Machine();
+
     void takeLowestRequest();
     void acceptInterrupt(int vector);
     // The two halves of a slice, around the CPU's run.
@@ -166,5 +186,3 @@ private:
 
     std::unique_ptr<EventCallback> eventCallback;
 };
-
-Machine* createMachine(HostCallback hostCallback, void* hostData);

@@ -107,7 +107,7 @@ void executeSlice(Machine& machine) { run<false>(machine); }
 void executeObservedSlice(Machine& machine) {
     while (machine.sliceStates < machine.sliceBudget) {
         // The observer may detach itself on the way.
-        if (machine.instructionObserver) machine.instructionObserver->beforeInstruction(machine);
+        if (InstructionObserver* observer = machine.currentInstructionObserver()) observer->beforeInstruction(machine);
         executeOneInstruction(machine);
     }
 }
@@ -115,5 +115,3 @@ void executeObservedSlice(Machine& machine) {
 void executeOneInstruction(Machine& machine) { run<true>(machine); }
 
 }  // namespace cpu
-
-void Machine::executeInstruction() { cpu::executeOneInstruction(*this); }

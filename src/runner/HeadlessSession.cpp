@@ -6,6 +6,7 @@
 
 #include "core/KeyCode.h"
 #include "core/KeyPressEvents.h"
+#include "core/Machine.h"
 #include "disasm/Disassembler.h"
 #include "frontpanel/CharacterTable.h"
 
@@ -32,11 +33,11 @@ private:
 
 HeadlessSession::HeadlessSession(Machine& owner, const RunnerOptions& runOptions, std::ostream& traceOutput)
     : machine(owner), options(runOptions), trace(traceOutput), tracesLeft(runOptions.traceCount) {
-    if (tracesLeft > 0) machine.instructionObserver = this;
+    if (tracesLeft > 0) machine.setInstructionObserver(this);
 }
 
 HeadlessSession::~HeadlessSession() {
-    if (machine.instructionObserver == this) machine.instructionObserver = nullptr;
+    if (machine.currentInstructionObserver() == this) machine.setInstructionObserver(nullptr);
 }
 
 void HeadlessSession::play() {
@@ -122,5 +123,5 @@ void HeadlessSession::beforeInstruction(Machine& m) {
     char address[8];
     std::snprintf(address, sizeof address, "%04X  ", m.cpu.pc);
     trace << address << instruction.text << '\n';
-    if (--tracesLeft == 0) m.instructionObserver = nullptr;
+    if (--tracesLeft == 0) m.setInstructionObserver(nullptr);
 }

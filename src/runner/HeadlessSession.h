@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/Machine.h"
+#include "core/InstructionObserver.h"
 #include "runner/RunnerOptions.h"
 
 // Plays a runner script against a Machine: key steps interleaved with runs

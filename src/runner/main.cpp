@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         if (const auto warning = romImageWarning(*rom, *options.romPath)) std::cerr << "abacor-run: warning: " << *warning << "\n";
 
     MachineTimeClock machineTimeClock;
-    auto machine = std::make_unique<Machine>(nullptr, nullptr, options.realTime ? steadyHostClock() : machineTimeClock);
+    auto machine = makeMachine(nullptr, nullptr, options.realTime ? steadyHostClock() : machineTimeClock);
     machineTimeClock.follow(*machine);
     machine->loadRom(rom->data(), static_cast<std::uint32_t>(rom->size()));  // size checked on loading
     if (!options.loadStatePath) {

@@ -13,7 +13,7 @@ namespace {
 TEST(EventCallback, PeriodStopsAtOneAndRecoversWhenTheHostIsFastAgain) {
     FakeClock clock;  // 1,000 ticks per 10 ms
     auto machine = makeQuietMachine(clock);
-    EventCallback callback(*machine, clock);
+    EventCallback callback(*machine, nullptr, nullptr, clock);
     for (int firing = 0; firing < 40; ++firing) {
         clock.now += 1'000'000;  // 10 s between firings
         callback.fire();

@@ -12,7 +12,7 @@
 namespace {
 
 struct HostCalls {
-    Machine* machine = nullptr;
+    HostClock* clock = nullptr;  // the machine's
     std::vector<std::uint64_t> at;  // host clock counter at each call
     std::vector<bool> idle;
     std::size_t stopAfter = 0;
@@ -20,7 +20,7 @@ struct HostCalls {
 
 int recordHostCall(Machine* machine, void* data) {
     auto* calls = static_cast<HostCalls*>(data);
-    calls->at.push_back(calls->machine->clock.counter());
+    calls->at.push_back(calls->clock->counter());
     calls->idle.push_back(machine->isIdle());
     if (calls->at.size() == calls->stopAfter) machine->stop();
     return 0;
@@ -35,10 +35,10 @@ protected:
     // machine goes, it asks every event still queued to discard itself.
     std::list<ScriptedEvent> events;
     ScriptedEvent& event(std::string label, std::uint32_t delay) { return events.emplace_back(std::move(label), delay, log); }
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock, recordHostCall, &calls);
+    MachineHandle machine = makeQuietMachine(clock, recordHostCall, &calls);
 
     HaltedRunLoop() {
-        calls.machine = machine.get();
+        calls.clock = &clock;
         machine->powerDown.powerMode = PowerMode::SleepHigh;
     }
 };

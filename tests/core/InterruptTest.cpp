@@ -23,7 +23,7 @@ protected:
     }
 
     FakeClock clock;
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
+    MachineHandle machine = makeQuietMachine(clock);
 };
 
 TEST_F(InterruptTest, AcceptancePushesPcAndTheCcrTwiceAndEntersTheHandler) {

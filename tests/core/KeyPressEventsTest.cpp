@@ -33,7 +33,7 @@ protected:
     }
 
     SteppingClock clock;
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    MachineHandle machine = makeMachine(nullptr, nullptr, clock);
     // The run loop's callback and whatever the devices keep queued.
     const std::size_t standingEvents = machine->eventQueue.size();
 };
@@ -150,7 +150,7 @@ TEST_F(KeyPresses, ATimedPressOfZeroGoesDownAndUpWithNoInstructionBetween) {
 }
 
 TEST(KeyPressEvent, NamesItsKind) {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     KeyPressDown down(machine->chip, 1);
     KeyPressUp up(machine->chip, 1);
     KeyPressTimed timed(machine->chip, 1, 3);

@@ -74,7 +74,7 @@ protected:
     }
 
     SteppingClock clock;
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    MachineHandle machine = makeMachine(nullptr, nullptr, clock);
     std::array<bool, 41> wasDown{};
     std::vector<Change> changes;
 };
@@ -158,7 +158,7 @@ TEST_F(KeyQueueTest, AKeysTimeDoesNotEndBeforeTheMachinesOwnEvents) {
         explicit StartsATick(ScriptedEvent& tick) : tick(tick) {}
         void beforeInstruction(Machine& m) override {
             if (!tick.isQueued()) m.schedule(tick);
-            m.instructionObserver = nullptr;
+            m.setInstructionObserver(nullptr);
         }
         ScriptedEvent& tick;
     };
@@ -174,7 +174,7 @@ TEST_F(KeyQueueTest, AKeysTimeDoesNotEndBeforeTheMachinesOwnEvents) {
     keys().give(KeyAction::press(1));
     keys().give(KeyAction::release(1));
     machine->runSlice();  // the key goes down
-    machine->instructionObserver = &startsATick;
+    machine->setInstructionObserver(&startsATick);
     run();
     EXPECT_EQ(log, (std::vector<std::string>{"tick", "key down"}));
     expectChanges({{0, 1, true}, {0, 1, false}});

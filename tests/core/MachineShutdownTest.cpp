@@ -10,11 +10,11 @@
 namespace {
 
 void makeAndDestroyWithQueuedPresses(FakeClock& clock) {
-    Machine machine(nullptr, nullptr, clock);
-    machine.pressKey(8);
-    machine.releaseKey(8);
-    machine.pressKeyFor(60, 21);
-    machine.pressKeyFor(0, 21);
+    const MachineHandle machine = makeMachine(nullptr, nullptr, clock);
+    machine->pressKey(8);
+    machine->releaseKey(8);
+    machine->pressKeyFor(60, 21);
+    machine->pressKeyFor(0, 21);
 }
 
 TEST(MachineShutdown, FreesTheKeyPressesStillQueued) {
@@ -27,7 +27,7 @@ TEST(MachineShutdown, FreesTheKeyPressesStillQueued) {
 
 TEST(MachineShutdown, FreesATimedPressHalfWayThrough) {
     FakeClock clock;
-    auto machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    auto machine = makeMachine(nullptr, nullptr, clock);
     const std::size_t standing = machine->eventQueue.size();
     machine->pressKeyFor(60, 21);
     machine->runSlice();  // the key goes down; its release stays queued

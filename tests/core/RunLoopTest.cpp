@@ -15,7 +15,7 @@ protected:
     // machine goes, it asks every event still queued to discard itself.
     std::list<ScriptedEvent> events;
     ScriptedEvent& event(std::string label, std::uint32_t delay) { return events.emplace_back(std::move(label), delay, log); }
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
+    MachineHandle machine = makeQuietMachine(clock);
 
     std::uint64_t dueOf(const char* name) const {
         for (const auto& entry : machine->eventQueue.list())
@@ -30,7 +30,7 @@ protected:
 
 TEST(Machine, AFreshMachineQueuesTheEventCallbackAt1000BesideTheTimersRunningFromReset) {
     FakeClock clock;
-    auto machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    auto machine = makeMachine(nullptr, nullptr, clock);
     std::vector<std::pair<std::string, std::uint64_t>> queued;
     for (const auto& entry : machine->eventQueue.list()) queued.emplace_back(entry.event->name(), entry.due);
     const std::vector<std::pair<std::string, std::uint64_t>> expected = {
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventCallbackPeriod,
 TEST(EventCallback, PeriodNeverExceedsOneMillionStates) {
     FakeClock clock;
     auto machine = makeQuietMachine(clock);
-    EventCallback callback(*machine, clock);
+    EventCallback callback(*machine, nullptr, nullptr, clock);
     for (int firing = 0; firing < 4; ++firing) {
         clock.now += 1;
         callback.fire();
@@ -189,7 +189,7 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
 
     EXPECT_EQ(record.calls, 3);
     EXPECT_EQ(record.seen, machine.get());
-    EXPECT_FALSE(machine->running);
+    EXPECT_FALSE(machine->isRunning());
     // Each firing had no tick elapsed, so the period stayed 1000.
     EXPECT_EQ(machine->machineTime, 3000u);
     // The slice that called stop() completed: the callback is queued again.
@@ -203,7 +203,7 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
 // A fresh machine executes 2-state NOPs from address 0; the EventCallback,
 // its clock standing still, keeps its period of 1000 states.
 TEST_F(RunLoopTest, RunUntilRunsSliceAfterSliceUpToTheTarget) {
-    machine->running = true;
+    machine->start();
     machine->runUntil(10'000);
     EXPECT_EQ(machine->machineTime, 10'000u);
     EXPECT_EQ(machine->cpu.pc, 10'000);
@@ -242,10 +242,10 @@ TEST_F(RunLoopTest, RunUntilEndsWithTheSliceInWhichTheRunIsStopped) {
     stopper.onFire = [&] { machine->stop(); };
     machine->schedule(stopper);
 
-    machine->running = true;
+    machine->start();
     machine->runUntil(10'000);
     EXPECT_EQ(machine->machineTime, 2500u);
-    EXPECT_FALSE(machine->running);
+    EXPECT_FALSE(machine->isRunning());
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ class RunSlicesTest : public ::testing::TestWithParam<RunSlicesCase> {};
 
 TEST_P(RunSlicesTest, LeavesTheMachineAsSliceAfterSliceDoes) {
     FakeClock clock;
-    auto bySlices = std::make_unique<Machine>(nullptr, nullptr, clock);
-    auto continuing = std::make_unique<Machine>(nullptr, nullptr, clock);
+    auto bySlices = makeMachine(nullptr, nullptr, clock);
+    auto continuing = makeMachine(nullptr, nullptr, clock);
     for (Machine* machine : {bySlices.get(), continuing.get()}) {
         load(*machine, GetParam().togglesTimers);
         machine->cpu.setCcr(GetParam().ccr);

@@ -58,6 +58,6 @@ protected:
         for (unsigned b = 0; b < 16; ++b) m.cpu.setByteRegister(b, bytes[b]);
     }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
     Machine& m = *machine;
 };

@@ -14,7 +14,7 @@ TEST(DispatchTest, EveryOpcodeHasItsLengthAndFixedStateCount) {
     for (const OpcodeRange& range : dispatchMap) {
         for (unsigned opcode = range.first; opcode <= range.last; ++opcode) {
             for (const unsigned second : {0x00u, 0x80u}) {  // load and store directions
-                auto machine = std::make_unique<Machine>();
+                auto machine = makeMachine();
                 Machine& m = *machine;
                 for (unsigned n = 0; n < 8; ++n) m.cpu.setWordRegister(static_cast<int>(n), 0xF800);  // R4L = 0
                 m.addressSpace.writeWord(0x1000, static_cast<std::uint16_t>(opcode << 8 | second));
@@ -87,7 +87,7 @@ TEST_F(CpuTest, InstructionsInTheRegisterAreaExecuteTheirRawBytes) {
 }
 
 TEST(CpuStateTest, ConstructionClearsRegistersAndResetKeepsThem) {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     Machine& m = *machine;
     EXPECT_EQ(m.cpu.words, cpu::CpuState::Words{});
     EXPECT_EQ(m.cpu.pc, 0);

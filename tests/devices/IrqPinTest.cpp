@@ -40,7 +40,7 @@ protected:
         return raised;
     }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
     BoardNetwork network;
     IrqPin irq{machine->chip, pinIndex};
     Switch pullHigh{network};

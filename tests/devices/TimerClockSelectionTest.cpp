@@ -48,14 +48,14 @@ class ClockSelectionTest : public MachineFixture {};
 TEST_F(ClockSelectionTest, EachSelectionGivesItsPeriodFromTheMomentTheTimerStarts) {
     for (const SelectionCase& c : selectionCases) {
         for (std::size_t selection = 0; selection < c.periods.size(); ++selection) {
-            Machine fresh{nullptr, nullptr, clock};
-            fresh.addressSpace.writeByte(CKSTPR1, 0x00);
-            fresh.addressSpace.writeByte(c.control, static_cast<std::uint8_t>(selection << c.shift));
-            fresh.addressSpace.writeByte(CKSTPR1, 0xFF);
-            TimerChannel& timer = channel(fresh, c.id);
+            const MachineHandle fresh = makeMachine(nullptr, nullptr, clock);
+            fresh->addressSpace.writeByte(CKSTPR1, 0x00);
+            fresh->addressSpace.writeByte(c.control, static_cast<std::uint8_t>(selection << c.shift));
+            fresh->addressSpace.writeByte(CKSTPR1, 0xFF);
+            TimerChannel& timer = channel(*fresh, c.id);
             const std::int32_t period = c.periods[selection];
             EXPECT_EQ(timer.period, period) << c.name << " selection " << selection;
-            const std::optional<std::uint64_t> due = fresh.eventQueue.dueOf(timer.tick());
+            const std::optional<std::uint64_t> due = fresh->eventQueue.dueOf(timer.tick());
             if (period == -1) {
                 EXPECT_FALSE(due.has_value()) << c.name << " selection " << selection;
                 EXPECT_FALSE(timer.scheduled);
@@ -107,12 +107,12 @@ TEST_F(ClockSelectionTest, ACkstpr1WriteUpdatesTimersACFLFHGInThisOrder) {
 
 TEST_F(ClockSelectionTest, TimerASelectionsWithoutAClockStopItAndClearTheCounter) {
     for (int value : {0x0C, 0x0D, 0x0E, 0x0F}) {
-        Machine fresh{nullptr, nullptr, clock};
-        fresh.chip.registers.TCA = 0x42;
-        fresh.addressSpace.writeByte(TMA, static_cast<std::uint8_t>(value));
-        EXPECT_EQ(fresh.chip.registers.TCA, 0) << value;
-        EXPECT_FALSE(fresh.chip.timerA.scheduled) << value;
-        EXPECT_EQ(fresh.eventQueue.size(), 3u) << value;  // EventCallback, Timer C, Timer G
+        const MachineHandle fresh = makeMachine(nullptr, nullptr, clock);
+        fresh->chip.registers.TCA = 0x42;
+        fresh->addressSpace.writeByte(TMA, static_cast<std::uint8_t>(value));
+        EXPECT_EQ(fresh->chip.registers.TCA, 0) << value;
+        EXPECT_FALSE(fresh->chip.timerA.scheduled) << value;
+        EXPECT_EQ(fresh->eventQueue.size(), 3u) << value;  // EventCallback, Timer C, Timer G
     }
     runThrough(100);
     write(TMA, 0x0C);

@@ -65,20 +65,20 @@ const std::vector<TimerCCase> timerCCases = {
 
 TEST_F(CountStepTest, TimerCCountsUpOrDownAndReloadsOnItsEvent) {
     for (const TimerCCase& c : timerCCases) {
-        Machine fresh{nullptr, nullptr, clock};
-        AddressSpace& memory = fresh.addressSpace;
-        RegisterFile& r = fresh.chip.registers;
+        const MachineHandle fresh = makeMachine(nullptr, nullptr, clock);
+        AddressSpace& memory = fresh->addressSpace;
+        RegisterFile& r = fresh->chip.registers;
         memory.writeByte(TMC, c.tmc);  // 4 states
         memory.writeByte(TCC, c.reload);
         r.TCC = c.counter;
         memory.writeByte(CKSTPR1, 0xFD);
         memory.writeByte(CKSTPR1, 0xFF);  // the next count at 4 states
-        fresh.runSlice();
-        EXPECT_EQ(fresh.machineTime, 4u) << c.what;
+        fresh->runSlice();
+        EXPECT_EQ(fresh->machineTime, 4u) << c.what;
         EXPECT_EQ(r.TCC, c.counterAfter) << c.what;
         EXPECT_EQ(r.TLC, c.reload) << c.what;
         EXPECT_EQ(r.IRR2[Bit::IRRTC], c.event) << c.what;
-        EXPECT_EQ((fresh.pendingInterrupts >> timerCVector & 1) != 0, c.event) << c.what;
+        EXPECT_EQ((fresh->pendingInterrupts >> timerCVector & 1) != 0, c.event) << c.what;
     }
 }
 
@@ -122,20 +122,20 @@ const std::vector<TimerFCase> timerFCases = {
 TEST_F(CountStepTest, TimerFHalvesSetTheirFlagsOnOverflowAndCompareMatch) {
     for (const TimerFHalf& half : timerFHalves) {
         for (const TimerFCase& c : timerFCases) {
-            Machine fresh{nullptr, nullptr, clock};
-            AddressSpace& memory = fresh.addressSpace;
-            RegisterFile& r = fresh.chip.registers;
+            const MachineHandle fresh = makeMachine(nullptr, nullptr, clock);
+            AddressSpace& memory = fresh->addressSpace;
+            RegisterFile& r = fresh->chip.registers;
             memory.writeByte(half.counter, c.counter);
             memory.writeByte(half.compare, c.compare);
             memory.writeByte(TCSRF, static_cast<std::uint8_t>(c.control << half.shift));
             memory.writeByte(TCRF, static_cast<std::uint8_t>(0x06 << half.shift));  // 4 states
-            fresh.runSlice();
-            ASSERT_EQ(fresh.machineTime, 4u);
+            fresh->runSlice();
+            ASSERT_EQ(fresh->machineTime, 4u);
             EXPECT_EQ(memory.readByte(half.counter), c.counterAfter) << half.name << ": " << c.what;
             const std::uint8_t flags = static_cast<std::uint8_t>(memory.readByte(TCSRF) >> half.shift & (OVF | CMF));
             EXPECT_EQ(flags, c.flagsAfter) << half.name << ": " << c.what;
             EXPECT_EQ(r.IRR2[half.requestFlag], c.flagsAfter != 0) << half.name << ": " << c.what;
-            EXPECT_EQ((fresh.pendingInterrupts >> half.vector & 1) != 0, c.request) << half.name << ": " << c.what;
+            EXPECT_EQ((fresh->pendingInterrupts >> half.vector & 1) != 0, c.request) << half.name << ": " << c.what;
         }
     }
 }

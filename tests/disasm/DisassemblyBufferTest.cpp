@@ -10,8 +10,9 @@ namespace {
 
 class DisassemblyBufferTest : public ::testing::Test {
 protected:
-    Machine machine;
-    DisassemblyBuffer& buffer = machine.disassembly;
+    MachineHandle ownedMachine = makeMachine();
+    Machine& machine = *ownedMachine;
+    DisassemblyBuffer buffer{machine};
 
     std::string text() const { return std::string(buffer.text, buffer.textLength); }
 };

@@ -29,7 +29,8 @@ DisassembledInstruction disassemble(Machine& machine, std::uint16_t word, std::u
 
 class EveryFormat : public ::testing::TestWithParam<FormatCase> {
 protected:
-    Machine machine;
+    MachineHandle ownedMachine = makeMachine();
+    Machine& machine = *ownedMachine;
 };
 
 TEST_P(EveryFormat, TextLengthAndStates) {
@@ -226,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(FourByte, EveryFormat, ::testing::ValuesIn(fourByteCase
 INSTANTIATE_TEST_SUITE_P(BitMemory, EveryFormat, ::testing::ValuesIn(bitMemoryCases));
 
 TEST(DispatchMap, EveryOpcodeByteHasItsLengthAndStates) {
-    Machine machine;
+    const MachineHandle machine = makeMachine();
     for (const OpcodeRange& range : dispatchMap) {
         for (unsigned opcode = range.first; opcode <= range.last; ++opcode) {
             for (const unsigned secondByte : {0x00u, 0xFFu}) {
                 const auto word = static_cast<std::uint16_t>(opcode << 8 | secondByte);
-                const DisassembledInstruction result = disassemble(machine, word, 0x73F0);
+                const DisassembledInstruction result = disassemble(*machine, word, 0x73F0);
                 SCOPED_TRACE(result.text);
                 EXPECT_EQ(result.length, range.length);
                 EXPECT_EQ(result.states, range.states);

@@ -46,7 +46,7 @@ protected:
         return moved;
     }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
     Machine& m = *machine;
 };
 

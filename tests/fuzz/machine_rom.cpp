@@ -38,23 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto romSize = static_cast<std::uint32_t>(data + size - rom);
 
     FakeClock clock;
-    Machine machine(nullptr, nullptr, clock);
-    if (!machine.loadRom(rom, romSize)) return 0;
-    machine.reset();
+    const MachineHandle machine = makeMachine(nullptr, nullptr, clock);
+    if (!machine->loadRom(rom, romSize)) return 0;
+    machine->reset();
 
     std::size_t timedPresses = 0;
     for (std::size_t i = 0; i < actions; ++i, action += 2) {
         const int keyNumber = action[0] % 41;  // 0 is wired to nothing
         switch (action[0] / 41 % 3) {
-            case 0: machine.pressKey(keyNumber); break;
-            case 1: machine.releaseKey(keyNumber); break;
+            case 0: machine->pressKey(keyNumber); break;
+            case 1: machine->releaseKey(keyNumber); break;
             default:
-                machine.pressKeyFor(action[1] % 64, keyNumber);
+                machine->pressKeyFor(action[1] % 64, keyNumber);
                 ++timedPresses;
         }
-        runFor(machine, std::uint64_t{action[1]} * 64);
+        runFor(*machine, std::uint64_t{action[1]} * 64);
     }
-    runFor(machine, statesAfterActions);
-    if (machine.eventQueue.size() > machineEventLimit + timedPresses) std::abort();
+    runFor(*machine, statesAfterActions);
+    if (machine->eventQueue.size() > machineEventLimit + timedPresses) std::abort();
     return 0;
 }

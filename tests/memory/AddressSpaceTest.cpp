@@ -10,7 +10,7 @@ namespace {
 class MemoryTest : public ::testing::Test {
 protected:
     FakeClock clock;
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
+    MachineHandle machine = makeQuietMachine(clock);
     AddressSpace& memory = machine->addressSpace;
 };
 

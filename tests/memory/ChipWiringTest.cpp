@@ -70,7 +70,7 @@ protected:
         return levels;
     }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
     Chip& chip = machine->chip;
 };
 

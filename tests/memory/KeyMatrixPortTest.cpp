@@ -21,7 +21,7 @@ protected:
         machine->chip.reevaluate();
     }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
 };
 
 TEST_F(PortRegisters, AfterResetOnlyTheIrq0LineReadsHigh) {

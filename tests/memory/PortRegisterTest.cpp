@@ -46,9 +46,9 @@ const std::vector<SwitchCase> switchCases = {
 
 TEST_F(PortRegisterTest, PortRegisterWritesSetOneSwitchPerBit) {
     for (const SwitchCase& c : switchCases) {
-        Machine fresh{nullptr, nullptr, clock};
-        fresh.addressSpace.writeByte(c.address, c.written);
-        Chip& chip = fresh.chip;
+        const MachineHandle fresh = makeMachine(nullptr, nullptr, clock);
+        fresh->addressSpace.writeByte(c.address, c.written);
+        Chip& chip = fresh->chip;
         const std::uint8_t states = c.port == 1   ? switchStates(chip.port1, c.which)
                                     : c.port == 3 ? switchStates(chip.port3, c.which)
                                                   : switchStates(chip.port4, c.which);

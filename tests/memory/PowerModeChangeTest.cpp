@@ -12,7 +12,7 @@ namespace {
 // Timer events due at the same time fire newest first, so the order in which
 // powerModeChanged() restarts the timers decides which interrupt comes first.
 TEST(PowerModeChange, UpdatesTimersAThroughGThenTheWatchdogWithFhBeforeFl) {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     Chip& chip = machine->chip;
     TimerChannel* const timers[] = {&chip.timerA, &chip.timerC, &chip.timerFL, &chip.timerFH, &chip.timerG};
     for (TimerChannel* timer : timers) timer->stop();

@@ -145,9 +145,9 @@ TEST_F(RegisterTableTest, NotImplementedAddressesReadFFAndIgnoreWrites) {
 
 TEST_F(RegisterTableTest, AWriteStoresTheKeptBitsAndAReadAddsTheReadOneBits) {
     for (const WriteCase& c : writeCases) {
-        Machine fresh{nullptr, nullptr, clock};
-        fresh.addressSpace.writeByte(c.address, c.written);
-        EXPECT_EQ(fresh.addressSpace.readByte(c.address), c.readBack)
+        const MachineHandle fresh = makeMachine(nullptr, nullptr, clock);
+        fresh->addressSpace.writeByte(c.address, c.written);
+        EXPECT_EQ(fresh->addressSpace.readByte(c.address), c.readBack)
             << std::hex << "address 0x" << c.address << ", written 0x" << int{c.written};
     }
 }

@@ -99,9 +99,9 @@ const std::vector<ProtectionCase> protectionCases = {
 
 TEST_F(WriteRuleTest, WatchdogControlWritesFollowTheProtectionBits) {
     for (const ProtectionCase& c : protectionCases) {
-        Machine fresh{nullptr, nullptr, clock};
-        for (std::uint8_t value : c.writes) fresh.addressSpace.writeByte(TCSRW, value);
-        EXPECT_EQ(fresh.addressSpace.readByte(TCSRW), c.readBack) << c.what;
+        const MachineHandle fresh = makeMachine(nullptr, nullptr, clock);
+        for (std::uint8_t value : c.writes) fresh->addressSpace.writeByte(TCSRW, value);
+        EXPECT_EQ(fresh->addressSpace.readByte(TCSRW), c.readBack) << c.what;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/Event.h"
 #include "core/KeyCode.h"
+#include "core/Machine.h"
 #include "runner/RunReport.h"
 
 namespace {
@@ -26,7 +27,7 @@ protected:
     }
     std::uint8_t keyState(int keyCode) { return machine->chip.keySwitch(KeyCode::keyNumber(keyCode)).state(); }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
     RunnerOptions options;
     std::ostringstream trace;
 };
@@ -73,7 +74,7 @@ TEST_F(HeadlessSessionTest, TracesTheFirstInstructionsAsTheyExecute) {
               "0004  0C9A       mov.b r1l, r2l\n"
               "0006  F012       mov.b #12h, r0h\n"
               "0008  5555       bsr #85\n");  // the rest of the ROM is filled with 0x55
-    EXPECT_EQ(machine->instructionObserver, nullptr);
+    EXPECT_EQ(machine->currentInstructionObserver(), nullptr);
 }
 
 TEST_F(HeadlessSessionTest, UntilHaltStopsOnceTheCpuSleepsWithInterruptsMasked) {
@@ -109,7 +110,7 @@ TEST_F(HeadlessSessionTest, AWaitBeyondTheEndOfMachineTimeRunsOn) {
 }
 
 TEST(RunReport, DumpsSixteenBytesALineInUpperCaseHex) {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     for (int i = 0; i < 18; ++i) machine->addressSpace.writeByte(0xF780 + i, static_cast<std::uint8_t>(0xA0 + i));
     EXPECT_EQ(formatDump(*machine, 0xF780, 18),
               "F780: A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF\n"
@@ -117,7 +118,7 @@ TEST(RunReport, DumpsSixteenBytesALineInUpperCaseHex) {
 }
 
 TEST(RunReport, PrintsTheCpuRegistersAndMachineTime) {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     machine->cpu.pc = 0x0102;
     machine->cpu.setWordRegister(0, 0xBEEF);
     machine->cpu.setWordRegister(7, 0xFF7C);

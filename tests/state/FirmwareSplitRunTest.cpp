@@ -60,8 +60,8 @@ public:
     }
 
     std::vector<std::unique_ptr<SteppingClock>> clocks{1};
-    std::unique_ptr<Machine> machine =
-        std::make_unique<Machine>(nullptr, nullptr, *(clocks[0] = std::make_unique<SteppingClock>()));
+    MachineHandle machine =
+        makeMachine(nullptr, nullptr, *(clocks[0] = std::make_unique<SteppingClock>()));
     int turn = 0;
 
 private:

@@ -40,7 +40,8 @@ protected:
     }
 
     FakeClock clock;
-    Machine machine{nullptr, nullptr, clock};
+    MachineHandle ownedMachine = makeMachine(nullptr, nullptr, clock);
+    Machine& machine = *ownedMachine;
     FakeClock restoredClock;
 };
 
@@ -128,9 +129,9 @@ TEST_F(MachineStateTest, WhatNoStateHoldsIsNotCaptured) {
     };
     for (const auto& [change, reason] : cases) {
         FakeClock fresh;
-        Machine changed(nullptr, nullptr, fresh);
-        change(changed);
-        const auto captured = captureMachineState(changed);
+        const MachineHandle changed = makeMachine(nullptr, nullptr, fresh);
+        change(*changed);
+        const auto captured = captureMachineState(*changed);
         ASSERT_TRUE(std::holds_alternative<std::string>(captured)) << reason;
         EXPECT_NE(std::get<std::string>(captured).find(reason), std::string::npos) << std::get<std::string>(captured);
     }

@@ -45,7 +45,7 @@ public:
     }
 
     std::vector<std::unique_ptr<FakeClock>> clocks{1};
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>(nullptr, nullptr, *(clocks[0] = std::make_unique<FakeClock>()));
+    MachineHandle machine = makeMachine(nullptr, nullptr, *(clocks[0] = std::make_unique<FakeClock>()));
     int slice = 0;
 
 private:

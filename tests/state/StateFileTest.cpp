@@ -63,8 +63,8 @@ protected:
     }
     ~StateFileTest() override { fs::remove_all(directory); }
 
-    std::unique_ptr<Machine> machineWith(const std::vector<std::uint8_t>& image) {
-        auto machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    MachineHandle machineWith(const std::vector<std::uint8_t>& image) {
+        auto machine = makeMachine(nullptr, nullptr, clock);
         machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
         return machine;
     }

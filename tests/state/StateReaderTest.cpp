@@ -29,7 +29,8 @@ protected:
     }
 
     FakeClock clock;
-    Machine machine{nullptr, nullptr, clock};
+    MachineHandle ownedMachine = makeMachine(nullptr, nullptr, clock);
+    Machine& machine = *ownedMachine;
     MachineState valid;
 };
 

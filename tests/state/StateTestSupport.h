@@ -26,9 +26,9 @@ inline std::vector<std::uint8_t> stateBytes(Machine& machine) {
 }
 
 // A new machine with the ROM image, restored from the bytes of a state file.
-inline std::unique_ptr<Machine> restoredMachine(HostClock& clock, std::span<const std::uint8_t> rom,
+inline MachineHandle restoredMachine(HostClock& clock, std::span<const std::uint8_t> rom,
                                                 std::span<const std::uint8_t> bytes) {
-    auto machine = std::make_unique<Machine>(nullptr, nullptr, clock);
+    auto machine = makeMachine(nullptr, nullptr, clock);
     machine->loadRom(rom.data(), static_cast<std::uint32_t>(rom.size()));
     auto decoded = decodeState(bytes, testRomHash);
     if (const auto* reason = std::get_if<std::string>(&decoded)) {

@@ -55,5 +55,6 @@ protected:
     RegisterFile& registers() { return machine.chip.registers; }
 
     FakeClock clock;  // left at 0
-    Machine machine{nullptr, nullptr, clock};
+    MachineHandle ownedMachine = makeMachine(nullptr, nullptr, clock);
+    Machine& machine = *ownedMachine;
 };

@@ -49,9 +49,9 @@ private:
 // A machine whose timers are stopped (all module clocks off in CKSTPR1), so
 // that only the events a test schedules share the queue with the
 // EventCallback.
-inline std::unique_ptr<Machine> makeQuietMachine(FakeClock& clock, HostCallback callback = nullptr,
+inline MachineHandle makeQuietMachine(FakeClock& clock, HostCallback callback = nullptr,
                                                  void* data = nullptr) {
-    auto machine = std::make_unique<Machine>(callback, data, clock);
+    auto machine = makeMachine(callback, data, clock);
     machine->addressSpace.writeByte(RegisterAddress::CKSTPR1, 0x00);
     return machine;
 }

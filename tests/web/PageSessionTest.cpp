@@ -191,14 +191,14 @@ TEST_F(PageAndDesktop, ShareTheStateFile) {
     const std::vector<std::uint8_t> bytes = savedBytes(*page);
     const std::string fromPage = writeFile("page.state", std::string(bytes.begin(), bytes.end()));
 
-    Machine desktop;
-    desktop.loadRom(rom.data(), static_cast<std::uint32_t>(rom.size()));
+    const MachineHandle desktop = makeMachine();
+    desktop->loadRom(rom.data(), static_cast<std::uint32_t>(rom.size()));
     std::string error;
-    const auto loaded = loadState(desktop, rom, fromPage);
+    const auto loaded = loadState(*desktop, rom, fromPage);
     ASSERT_TRUE(std::holds_alternative<StateRestored>(loaded)) << std::get<std::string>(loaded);
     EXPECT_EQ(std::get<StateRestored>(loaded), StateRestored::WholeMachine);
-    const auto fromDesktop = directory / "desktop.state";
-    ASSERT_TRUE(saveState(desktop, rom, fromDesktop, error)) << error;
+    const auto fromDesktop = directory / "desktop->state";
+    ASSERT_TRUE(saveState(*desktop, rom, fromDesktop, error)) << error;
 
     std::ifstream file(fromDesktop, std::ios::binary);
     const std::vector<std::uint8_t> desktopBytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

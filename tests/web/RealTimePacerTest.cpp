@@ -16,10 +16,10 @@ protected:
     FakeClock clock;
     std::vector<std::string> log;
     std::list<ScriptedEvent> events;  // before the machine, which outlives no event
-    std::unique_ptr<Machine> machine = makeQuietMachine(clock);
+    MachineHandle machine = makeQuietMachine(clock);
     RealTimePacer pacer;
 
-    RealTimePacerTest() { machine->running = true; }
+    RealTimePacerTest() { machine->start(); }
 
     void halt() {
         // NOP; SLEEP, from the reset vector 0x0004.

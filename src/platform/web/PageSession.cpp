@@ -17,7 +17,7 @@ std::unique_ptr<PageSession> PageSession::start(Language language, int scale, st
         return nullptr;
     }
     std::unique_ptr<PageSession> page(new PageSession(*rom, language));
-    std::unique_ptr<Machine> machine;
+    MachineHandle machine;
     StateRestored restored{};
     if (!storedState.empty()) machine = page->restoredMachine(storedState, restored, notice);
     page->userDataOnly = machine && restored == StateRestored::UserData;
@@ -32,7 +32,7 @@ std::unique_ptr<PageSession> PageSession::start(Language language, int scale, st
     return page;
 }
 
-bool PageSession::attach(std::unique_ptr<Machine> machine, int scale) {
+bool PageSession::attach(MachineHandle machine, int scale) {
     std::unique_ptr<FrontPanel> newPanel = FrontPanel::setUp(*machine, pageWindow, scale, language);
     if (!newPanel) return false;
     panel = std::move(newPanel);
@@ -46,16 +46,16 @@ bool PageSession::attach(std::unique_ptr<Machine> machine, int scale) {
     return true;
 }
 
-std::unique_ptr<Machine> PageSession::machineWithRom() const {
-    auto machine = std::make_unique<Machine>();
+MachineHandle PageSession::machineWithRom() const {
+    auto machine = makeMachine();
     // abacor-embed refuses an image larger than the ROM.
     machine->loadRom(rom.data(), static_cast<std::uint32_t>(rom.size()));
     return machine;
 }
 
-std::unique_ptr<Machine> PageSession::restoredMachine(std::span<const std::uint8_t> bytes, StateRestored& restored,
+MachineHandle PageSession::restoredMachine(std::span<const std::uint8_t> bytes, StateRestored& restored,
                                                       std::string& reason) const {
-    std::unique_ptr<Machine> machine = machineWithRom();
+    MachineHandle machine = machineWithRom();
     auto outcome = restoreSavedState(*machine, rom, bytes);
     if (const auto* why = std::get_if<std::string>(&outcome)) {
         reason = *why;
@@ -67,7 +67,7 @@ std::unique_ptr<Machine> PageSession::restoredMachine(std::span<const std::uint8
 
 bool PageSession::loadState(std::span<const std::uint8_t> bytes, std::string& reason) {
     StateRestored restored{};
-    std::unique_ptr<Machine> machine = restoredMachine(bytes, restored, reason);
+    MachineHandle machine = restoredMachine(bytes, restored, reason);
     if (!machine) return false;
     if (!attach(std::move(machine), panel->scale())) {
         reason = "the faceplate cannot be loaded";

@@ -55,24 +55,24 @@ public:
 
     // The close mark was clicked: the page saves the state; resume() lets
     // the calculator go on.
-    bool stopped() const { return !calculator->running; }
-    void resume() { calculator->running = true; }
+    bool stopped() const { return !calculator->isRunning(); }
+    void resume() { calculator->start(); }
 
     Machine& machine() { return *calculator; }
 
 private:
     PageSession(std::span<const std::uint8_t> rom, Language language) : rom(rom), language(language) {}
     // A new machine, given the ROM image.
-    std::unique_ptr<Machine> machineWithRom() const;
+    MachineHandle machineWithRom() const;
     // A machine restored from a state file's bytes, and how; nothing, with the reason.
-    std::unique_ptr<Machine> restoredMachine(std::span<const std::uint8_t> bytes, StateRestored& restored,
+    MachineHandle restoredMachine(std::span<const std::uint8_t> bytes, StateRestored& restored,
                                              std::string& reason) const;
     // The machine and a panel for it, in place of those before.
-    bool attach(std::unique_ptr<Machine> machine, int scale);
+    bool attach(MachineHandle machine, int scale);
 
     std::span<const std::uint8_t> rom;
     Language language;
-    std::unique_ptr<Machine> calculator;
+    MachineHandle calculator;
     PageWindow pageWindow;
     std::unique_ptr<FrontPanel> panel;
     RealTimePacer pacer;

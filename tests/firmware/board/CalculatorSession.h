@@ -48,7 +48,8 @@ private:
     SteppingClock clock;
 
 public:
-    Machine machine{nullptr, nullptr, clock};
+    MachineHandle ownedMachine = makeMachine(nullptr, nullptr, clock);
+    Machine& machine = *ownedMachine;
 };
 
 // The firmware the program embeds, as the build made it.

@@ -55,7 +55,7 @@ public:
     // returns the time of each.
     std::vector<KeyTime> run(const std::vector<int>& keys, const std::string& sequence) {
         CalculatorSession session(firmwareImage());
-        session.machine.instructionObserver = &writes;
+        session.machine.setInstructionObserver(&writes);
         std::vector<KeyTime> times;
         for (const int key : keys) {
             const std::uint64_t pressed = session.machine.machineTime;
@@ -64,7 +64,7 @@ public:
             if (!session.runUntilIdle(longestKey)) std::printf("does not come to rest: %s\n", sequence.c_str());
             times.push_back({writes.last - pressed, session.machine.machineTime - pressed, sequence});
         }
-        session.machine.instructionObserver = nullptr;
+        session.machine.setInstructionObserver(nullptr);
         return times;
     }
     std::uint16_t lowestStack() const { return writes.lowestStack; }

@@ -40,7 +40,8 @@ protected:
         return rows;
     }
 
-    Machine machine;
+    MachineHandle ownedMachine = makeMachine();
+    Machine& machine = *ownedMachine;
 };
 
 TEST_F(KeyMatrix, EveryKeyIsAtOneCrossing) {

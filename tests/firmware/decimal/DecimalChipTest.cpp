@@ -47,7 +47,7 @@ TEST_P(DecimalChipTest, ResultsMatchTheHost) {
     ASSERT_FALSE(image.empty()) << "cannot read " << rom.romPath;
     ASSERT_TRUE(checksums && done) << "no sample_checksums or sample_done in " << rom.symbolPath;
 
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     ASSERT_TRUE(machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size())));
     machine->reset();
     while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();

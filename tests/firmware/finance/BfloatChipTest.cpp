@@ -97,7 +97,7 @@ private:
         machine->addressSpace.writeByte(address + 8, value.negative);
     }
 
-    std::unique_ptr<Machine> machine = std::make_unique<Machine>();
+    MachineHandle machine = makeMachine();
     const std::uint16_t request = symbol("bfloat_request");
     const std::uint16_t limbsA = symbol("limbs_a");
     const std::uint16_t limbsB = symbol("limbs_b");

@@ -27,7 +27,7 @@ FinanceCaseRom::FinanceCaseRom(const std::string& romPath, const std::string& sy
 }
 
 FinanceCaseRom::Run FinanceCaseRom::run(int caseNumber) const {
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
     machine->reset();
     std::uint8_t flag = 0;
@@ -39,9 +39,9 @@ FinanceCaseRom::Run FinanceCaseRom::run(int caseNumber) const {
     machine->addressSpace.writeByte(given, 1);
 
     MarkTimes marks(mark);
-    machine->instructionObserver = &marks;
+    machine->setInstructionObserver(&marks);
     while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
-    machine->instructionObserver = nullptr;
+    machine->setInstructionObserver(nullptr);
 
     Run run;
     run.finished = machine->powerDown.isHalted() && marks.times.size() >= 2;

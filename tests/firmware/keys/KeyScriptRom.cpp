@@ -36,7 +36,7 @@ KeyScriptRom::KeyScriptRom(const std::string& romPath, const std::string& symbol
 KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
     if (keys.size() > scriptCapacity)
         throw std::invalid_argument("a script of at most " + std::to_string(scriptCapacity) + " keys");
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
     machine->reset();
     while (readByte(*machine, waiting) == 0 && machine->machineTime < stateLimit) machine->runSlice();
@@ -46,9 +46,9 @@ KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
     machine->addressSpace.writeByte(given, 1);
 
     MarkTimes marks(mark);
-    machine->instructionObserver = &marks;
+    machine->setInstructionObserver(&marks);
     while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
-    machine->instructionObserver = nullptr;
+    machine->setInstructionObserver(nullptr);
 
     Run result;
     result.lowestStack = marks.lowestStack;

@@ -75,7 +75,7 @@ TEST_P(DifferentialTest, ResultsMatchTheHostBuild) {
     ASSERT_FALSE(image.empty()) << "cannot read " << rom.romPath;
     ASSERT_FALSE(expected.empty()) << "cannot read " << rom.expectedPath;
 
-    auto machine = std::make_unique<Machine>();
+    auto machine = makeMachine();
     ASSERT_TRUE(machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size())));
     machine->reset();
     const Ending ending = runToCompletion(*machine, rom);

@@ -41,7 +41,7 @@ bool readsAsNumberOrMessage(const std::string& text) { return text.find('?') == 
 }  // namespace
 
 Soak::Soak(const std::vector<std::uint8_t>& rom, std::uint32_t seed)
-    : machine(nullptr, nullptr, soakClock()), seed(seed) {
+    : ownedMachine(makeMachine(nullptr, nullptr, soakClock())), seed(seed) {
     if (!machine.loadRom(rom.data(), static_cast<std::uint32_t>(rom.size())))
         throw std::runtime_error("the firmware does not fit the ROM");
     machine.reset();

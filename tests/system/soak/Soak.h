@@ -41,7 +41,8 @@ private:
     void runFor(std::uint64_t states);
     void checkDisplay();
 
-    Machine machine;
+    MachineHandle ownedMachine;
+    Machine& machine = *ownedMachine;
     std::uint64_t seed;
     SoakFigures figures;
 };

@@ -1,6 +1,7 @@
-// The interrupt controller: requests collect in pendingInterrupts and are
-// taken only at the end of a slice, lowest vector first. The sources with
-// their enable bits and request flags are the rows of InterruptSources.
+// The Machine's methods as the interrupt controller: requests collect in
+// pendingInterrupts and are taken only at the end of a slice, lowest vector
+// first. The sources with their enable bits and request flags are the rows
+// of InterruptSources.
 #include <bit>
 
 #include "core/InterruptSources.h"
