@@ -10,6 +10,7 @@
 
 #include "core/HostClock.h"
 #include "core/Machine.h"
+#include "core/MachineHandle.h"
 #include "firmware/board/CalculatorSession.h"
 #include "firmware/keys/KeySequenceTable.h"
 #include "frontpanel/FaceplateTables.h"
@@ -100,8 +101,10 @@ private:
     std::mt19937 random;
     LoadedClock clock{random};
 
+    MachineHandle handle = makeMachine(&ScriptedHost::callback, this, clock);
+
 public:
-    Machine machine{&ScriptedHost::callback, this, clock};
+    Machine& machine = *handle;
 
 private:
     std::size_t given = 0;
