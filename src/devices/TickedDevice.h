@@ -16,6 +16,11 @@ class TimerChannel;
 enum class Clock : std::uint8_t { Yes, Subclock, No };
 using ClockByMode = std::array<Clock, 8>;
 
+// One letter each, so that a ClockByMode table reads as a row of modes.
+namespace ClockLetters {
+constexpr Clock Y = Clock::Yes, S = Clock::Subclock, N = Clock::No;
+}
+
 // What a device's count step may change: only devices (a timer), or the CPU
 // as well (the watchdog's overflow resets it). Each device says it as its
 // stepReach.

@@ -22,7 +22,7 @@ constexpr std::array<std::int32_t, 8> timerFPeriods = {-1, -1, -1, -1, 32, 16, 4
 constexpr std::array<std::int32_t, 4> timerGPeriods = {64, 32, 2, 1024};
 
 // A timer counts on the subclock when all of its subclock bits are set.
-constexpr Clock Y = Clock::Yes, S = Clock::Subclock, N = Clock::No;
+using namespace ClockLetters;
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr Clock Y = Clock::Yes, S = Clock::Subclock, N = Clock::No;
+using namespace ClockLetters;
 
 // In subactive mode the watchdog counts only when PMR2.WDCKS gives it the
 // subclock.                                   mode 0  1  2  3  4  5  6  7
