@@ -6,14 +6,12 @@
 #include <memory>
 
 #include "core/Machine.h"
+#include "support/MachineTestSupport.h"
 #include "support/SteppingClock.h"
 
 namespace {
 
 constexpr int key = 21;  // KeyCode 35
-// More than the spinning branch takes: once machine time is this far past an
-// event's due time, the event has fired.
-constexpr std::uint64_t slack = 16;
 
 class KeyPresses : public ::testing::Test {
 protected:
@@ -86,7 +84,7 @@ TEST_F(KeyPresses, AQuickClickEndedByATimedPressHoldsTheKeyForTheTimedPress) {
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
     while (keyState() == 1) {
-        ASSERT_LT(machine->machineTime, hold + slack);
+        ASSERT_LT(machine->machineTime, hold + firingSlack);
         machine->runSlice();
     }
     EXPECT_GE(machine->machineTime, hold);
@@ -112,7 +110,7 @@ TEST_F(KeyPresses, ATimedPressHoldsTheKeyForDurationTimes8000States) {
     EXPECT_EQ(machine->machineTime, 0u);
 
     while (keyState() == 1) {
-        ASSERT_LT(machine->machineTime, hold + slack);
+        ASSERT_LT(machine->machineTime, hold + firingSlack);
         machine->runSlice();
     }
     EXPECT_GE(machine->machineTime, hold);
@@ -128,11 +126,11 @@ TEST_F(KeyPresses, TheFirstOfTwoOverlappingTimedPressesToEndReleasesTheKey) {
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
 
-    runUntil(10 * unit + slack);
+    runUntil(10 * unit + firingSlack);
     EXPECT_EQ(keyState(), 0);
     EXPECT_LT(machine->machineTime, secondStart + 10 * unit);
 
-    runUntil(secondStart + 10 * unit + slack);
+    runUntil(secondStart + 10 * unit + firingSlack);
     EXPECT_EQ(keyState(), 0);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr std::uint64_t hold = KeyQueue::holdStates;
-// More than the spinning branch takes: an event due at T has fired once
-// machine time is this far past T.
-constexpr std::uint64_t slack = 16;
 constexpr int onClear = 8;  // keyNumber of KeyCode 18
 
 // One key going down or up, and the machine time at which it was seen.
@@ -54,7 +51,7 @@ protected:
         }
     }
 
-    // The changes seen, each at its expected time or within slack after it.
+    // The changes seen, each at its expected time or within firingSlack after it.
     void expectChanges(const std::vector<Change>& expected) {
         ASSERT_EQ(changes.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -62,7 +59,7 @@ protected:
             EXPECT_EQ(changes[i].key, expected[i].key);
             EXPECT_EQ(changes[i].down, expected[i].down);
             EXPECT_GE(changes[i].at, expected[i].at);
-            EXPECT_LT(changes[i].at, expected[i].at + slack);
+            EXPECT_LT(changes[i].at, expected[i].at + firingSlack);
         }
     }
 
@@ -125,10 +122,10 @@ TEST_F(KeyQueueTest, ABusyCalculatorHoldsKeysBackButNotOnClear) {
     run();
     ASSERT_EQ(changes.size(), 6u);
     EXPECT_EQ(changes[0].key, onClear);
-    EXPECT_LT(changes[0].at, onClearAt + KeyQueue::busyCheckStates + slack);
+    EXPECT_LT(changes[0].at, onClearAt + KeyQueue::busyCheckStates + firingSlack);
     EXPECT_EQ(changes[2].key, 21);
     EXPECT_GE(changes[2].at, busyOutAt);
-    EXPECT_LT(changes[2].at, busyOutAt + KeyQueue::busyCheckStates + slack);
+    EXPECT_LT(changes[2].at, busyOutAt + KeyQueue::busyCheckStates + firingSlack);
     EXPECT_EQ(changes[4].key, 22);
 }
 
@@ -227,7 +224,7 @@ TEST_F(KeyQueueTest, KeysLeftDownAfterARestoreAreReleased) {
     run(2000);
     EXPECT_EQ(machine->chip.keySwitch(5).state(), 0);
     EXPECT_EQ(machine->chip.keySwitch(6).state(), 1);
-    run(hold + slack);
+    run(hold + firingSlack);
     EXPECT_EQ(machine->chip.keySwitch(6).state(), 0);
 }
 

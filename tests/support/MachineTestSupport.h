@@ -10,6 +10,10 @@
 #include "core/Machine.h"
 #include "memory/RegisterAddresses.h"
 
+// More than a spinning branch takes: once machine time is this far past an
+// event's due time, the event has fired.
+constexpr std::uint64_t firingSlack = 16;
+
 // A host clock the test sets by hand; sleeps are recorded, not slept.
 class FakeClock final : public HostClock {
 public:
