@@ -6,14 +6,14 @@
 
 namespace {
 
-struct Glyph {
+struct SegmentGlyph {
     std::uint8_t pattern;  // bit 0 segment a ... bit 6 segment g
     char character;
 };
 
 // Characters that seven segments can show: the digits, the letters of messages
 // such as "Error", and signs.
-constexpr Glyph glyphs[] = {
+constexpr SegmentGlyph segmentGlyphs[] = {
     {0x00, ' '}, {0x3F, '0'}, {0x06, '1'}, {0x5B, '2'}, {0x4F, '3'}, {0x66, '4'}, {0x6D, '5'}, {0x7D, '6'},
     {0x07, '7'}, {0x27, '7'}, {0x7F, '8'}, {0x6F, '9'}, {0x67, '9'}, {0x77, 'A'}, {0x7C, 'b'}, {0x39, 'C'},
     {0x58, 'c'}, {0x5E, 'd'}, {0x79, 'E'}, {0x71, 'F'}, {0x3D, 'G'}, {0x76, 'H'}, {0x74, 'h'}, {0x1E, 'J'},
@@ -26,7 +26,7 @@ bool lit(const std::uint8_t display[16], int segment) { return display[segment /
 }  // namespace
 
 char digitCharacter(std::uint8_t pattern) {
-    for (const Glyph& glyph : glyphs) {
+    for (const SegmentGlyph& glyph : segmentGlyphs) {
         if (glyph.pattern == pattern) return glyph.character;
     }
     return '?';
