@@ -233,7 +233,8 @@ TEST_F(PanelWindow, CopyAndPasteGoThroughTheDesktopsClipboard) {
 // while it is open, a click on a key under it types nothing, Return closes it.
 TEST_F(PanelWindow, TheEmblemOpensTheInformationBoxAndReturnClosesIt) {
     start();
-    const auto [x, y] = keyPoint(33);  // under the box
+    const std::pair<int, int> underTheBox = keyPoint(33);
+    const int x = underTheBox.first, y = underTheBox.second;
     const auto pixelAt = [this, x, y]() -> std::optional<std::array<std::uint8_t, 3>> {
         const auto picture = desktop->capture(window);
         if (!picture) return std::nullopt;
