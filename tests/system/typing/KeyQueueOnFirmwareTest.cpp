@@ -5,6 +5,7 @@
 
 #include "firmware/board/CalculatorSession.h"
 #include "firmware/keys/KeySequenceTable.h"
+#include "GivenKeys.h"
 
 namespace {
 
@@ -18,14 +19,7 @@ class KeyQueueOnFirmware : public ::testing::TestWithParam<Batch> {};
 
 TEST_P(KeyQueueOnFirmware, KeysGivenAtOnceComeOutAsTyped) {
     CalculatorSession session(firmwareImage());
-    for (const int key : keyNumbers(GetParam().keys)) {
-        if (GetParam().clicked) {
-            session.machine.giveKey(KeyAction::press(key));
-            session.machine.giveKey(KeyAction::release(key));
-        } else {
-            session.machine.giveKey(KeyAction::type(key));
-        }
-    }
+    for (const KeyAction& action : givenKeys(GetParam().keys, GetParam().clicked)) session.machine.giveKey(action);
     ASSERT_TRUE(session.runUntilIdle(2'000'000'000));
     EXPECT_TRUE(session.machine.keyQueue.idle());
     EXPECT_EQ(session.display(), GetParam().display);

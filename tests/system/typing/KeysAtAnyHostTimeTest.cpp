@@ -15,6 +15,7 @@
 #include "firmware/keys/KeySequenceTable.h"
 #include "frontpanel/FaceplateTables.h"
 #include "frontpanel/DisplayText.h"
+#include "GivenKeys.h"
 
 namespace {
 
@@ -32,21 +33,6 @@ private:
     std::mt19937& random;
     std::uint64_t now = 0;
 };
-
-// The keys of a case as the panel gives them: typed (characters, pastes)
-// or each pressed and released (clicks).
-std::vector<KeyAction> actions(const std::string& keys, bool clicked) {
-    std::vector<KeyAction> out;
-    for (const int key : keyNumbers(keys)) {
-        if (clicked) {
-            out.push_back(KeyAction::press(key));
-            out.push_back(KeyAction::release(key));
-        } else {
-            out.push_back(KeyAction::type(key));
-        }
-    }
-    return out;
-}
 
 // Runs the machine as the window does (Machine::run) and gives the actions
 // from its host callback, a random number of them (none to all that are
@@ -123,7 +109,7 @@ class KeysAtAnyHostTime : public ::testing::TestWithParam<Case> {};
 TEST_P(KeysAtAnyHostTime, DisplayShowsWhatWasGiven) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        ScriptedHost host(actions(GetParam().keys, GetParam().clicked), seed);
+        ScriptedHost host(givenKeys(GetParam().keys, GetParam().clicked), seed);
         ASSERT_TRUE(host.run()) << "the keys never all went through; the display shows " << host.display();
         EXPECT_EQ(host.display(), GetParam().display);
     }
