@@ -129,7 +129,7 @@ static void change_sign(CalculatorState *s)
     if (!s->operand_ready)
         typing(s);
     if (s->entry.active) {
-        s->entry.negative = !s->entry.negative;
+        entry_change_sign(&s->entry);
         return;
     }
     dec_neg(&negated, &s->x);
@@ -216,6 +216,15 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key, uint8_t fresh)
         break;
     case SHIFTED_EXP:
         apply_unary(s, dec_exp);
+        break;
+    case SHIFTED_LOG:
+        apply_unary(s, dec_log10);
+        break;
+    case SHIFTED_POWER_OF_TEN:
+        apply_unary(s, dec_exp10);
+        break;
+    case SHIFTED_EXPONENT:
+        entry_add_exponent(typing(s));
         break;
     case SHIFTED_SIGMA_MINUS:
         add_statistics(s, 1);
@@ -316,6 +325,30 @@ static void press(CalculatorState *s, uint8_t key, uint8_t fresh)
     }
 }
 
+/* The keys that go on with the number being typed, or clear it: the
+   digits, the point, ± and EEX, ←, ON/C, and RCL, which waits for the
+   register that takes its place. Their shifted functions, if any, are EEX
+   and OFF. */
+static uint8_t keeps_entry(uint8_t key, uint8_t shifted)
+{
+    return key_digit(key) != NOT_A_DIGIT || key == KEY_POINT || key == KEY_CHANGE_SIGN ||
+           key == KEY_BACKSPACE || key == KEY_ON_CLEAR || (key == KEY_RCL && !shifted);
+}
+
+/* A key that takes a number typed beyond the range (99 EEX 99) shows its
+   error instead of doing its work; returns 1 then. */
+static uint8_t entry_out_of_range(CalculatorState *s, uint8_t key, uint8_t shifted)
+{
+    decimal value;
+    if (!s->entry.active || keeps_entry(key, shifted))
+        return 0;
+    entry_value(&s->entry, &value);
+    if (dec_status(&value) == DEC_OK)
+        return 0;
+    calculator_show_result(s, &value);
+    return 1;
+}
+
 /* Every key but SHIFT ends what the key before left to show (CLEAr) and
    starts with x not fresh: the key makes it fresh by typing it or by
    working it out (calculator_show_result), for a TVM key after it. */
@@ -340,7 +373,7 @@ uint8_t calculator_press_key(CalculatorState *s, uint8_t key)
     } else if (shifted && key == SHIFTED_OFF) {
         outcome = KEY_POWER_OFF;
     } else if (awaited == AWAIT_NOTHING || !complete_awaited(s, awaited, key, shifted)) {
-        if (!shifted || !press_shifted(s, key, fresh))
+        if (!entry_out_of_range(s, key, shifted) && (!shifted || !press_shifted(s, key, fresh)))
             press(s, key, fresh);
     }
     if (s->entry.active)

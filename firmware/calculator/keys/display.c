@@ -22,10 +22,8 @@ static const uint8_t cleared_text[] = { GLYPH_CAPITAL_C, GLYPH_CAPITAL_L, GLYPH_
 /* A glyph's segments, a to g. */
 #define GLYPH_SEGMENTS (LCD_PART_G - LCD_PART_A + 1)
 
-/* In the scientific form the exponent takes the three rightmost digits: its
-   minus, if any, and two digits. */
-#define EXPONENT_POSITION (LCD_DIGITS - 3)
-#define MANTISSA_DIGITS EXPONENT_POSITION
+/* The exponent's places follow the mantissa's (number_entry.h). */
+#define EXPONENT_POSITION MANTISSA_PLACES
 
 static void light(uint8_t *image, uint8_t segment)
 {
@@ -67,6 +65,16 @@ static void put_text(uint8_t *image, const uint8_t *text, uint8_t count, uint8_t
         put_glyph(image, (uint8_t)(last_position + 1 - count + i), text[i]);
 }
 
+/* The exponent in its places: its minus, if any, and two digits. */
+static void put_exponent(uint8_t *image, uint8_t magnitude, uint8_t negative)
+{
+    if (negative)
+        put_glyph(image, EXPONENT_POSITION, GLYPH_MINUS);
+    put_glyph(image, EXPONENT_POSITION + 1, (uint8_t)(magnitude / 10));
+    put_glyph(image, EXPONENT_POSITION + 2, (uint8_t)(magnitude % 10));
+}
+
+/* After EEX the mantissa moves left of the exponent being typed. */
 static void put_entry(uint8_t *image, const NumberEntry *e)
 {
     uint8_t digits[LCD_DIGITS];
@@ -76,7 +84,10 @@ static void put_entry(uint8_t *image, const NumberEntry *e)
         digits[count++] = 0;
     for (i = 0; i < e->count; ++i)
         digits[count++] = e->digit[i];
-    put_number(image, digits, count, e->count - e->integer_digits, LCD_DIGITS - 1);
+    put_number(image, digits, count, e->count - e->integer_digits,
+               e->has_exponent ? EXPONENT_POSITION - 1 : LCD_DIGITS - 1);
+    if (e->has_exponent)
+        put_exponent(image, e->exponent, e->exponent_negative);
     if (e->negative)
         light(image, LCD_MINUS);
 }
@@ -106,24 +117,19 @@ static void put_fixed(uint8_t *image, const ValueLayout *layout)
 
 static void put_scientific(uint8_t *image, const ValueLayout *layout)
 {
-    uint8_t digits[MANTISSA_DIGITS];
+    uint8_t digits[MANTISSA_PLACES];
     uint8_t count = layout->decimals + 1;
     int8_t exponent = dec_exponent(&layout->shown);
     uint8_t i;
     for (i = 0; i < count; ++i)
         digits[i] = dec_digit(&layout->shown, i);
     put_number(image, digits, count, layout->decimals, EXPONENT_POSITION - 1);
-    if (exponent < 0) {
-        put_glyph(image, EXPONENT_POSITION, GLYPH_MINUS);
-        exponent = -exponent;
-    }
-    put_glyph(image, EXPONENT_POSITION + 1, (uint8_t)(exponent / 10));
-    put_glyph(image, EXPONENT_POSITION + 2, (uint8_t)(exponent % 10));
+    put_exponent(image, (uint8_t)(exponent < 0 ? -exponent : exponent), exponent < 0);
 }
 
 static void layout_scientific(const decimal *value, ValueLayout *layout)
 {
-    uint8_t decimals = MANTISSA_DIGITS - 1;
+    uint8_t decimals = MANTISSA_PLACES - 1;
     dec_round(&layout->shown, value, (int8_t)(decimals - dec_exponent(value)));
     /* Just below 1E100 the rounded mantissa would reach 10: show the digits as they are. */
     if (dec_status(&layout->shown) != DEC_OK)
@@ -161,7 +167,7 @@ static uint8_t put_value(const CalculatorState *s, uint8_t *image)
     ValueLayout layout;
     if (s->entry.active) {
         put_entry(image, &s->entry);
-        return 0;
+        return s->entry.has_exponent;
     }
     if (s->error != DEC_OK) {
         put_text(image, error_text, sizeof error_text, LCD_DIGITS - 3);
