@@ -432,3 +432,54 @@ void dec_compound_m1(decimal *result, const decimal *i, const decimal *n)
 {
     compound(result, i, n, 1);
 }
+
+/* The rate of each part, (1 + u)^(1/n) - 1 or u/n, is nominal/n whole:
+   the two rates are worked out from it and to it in working numbers. */
+static void convert_rate(decimal *result, const decimal *rate, const decimal *n, uint8_t to_nominal)
+{
+    wide u, w, one;
+    int8_t side;
+    if (dec_take_error(result, rate, n))
+        return;
+    if (dec_is_zero(n) || dec_is_negative(n)) {
+        dec_make_error(result, DEC_INVALID);
+        return;
+    }
+    dec_to_wide(&u, rate);
+    dec_to_wide(&w, n);
+    if (!to_nominal)
+        wide_div(&u, &u, &w, WIDE_DIGITS);
+    wide_from_int(&one, 1);
+    side = u.negative ? wide_compare_magnitude(&u, &one) : -1;
+    if (side > 0) {
+        dec_make_error(result, DEC_INVALID);
+        return;
+    }
+    /* All lost in each part is all lost over the span, and the reverse. */
+    if (side == 0) {
+        if (to_nominal)
+            dec_neg(result, n);
+        else
+            dec_from_int(result, -1);
+        return;
+    }
+    ln1p_wide(&u, &u);
+    if (to_nominal)
+        wide_div(&u, &u, &w, WIDE_DIGITS);
+    else
+        wide_mul(&u, &u, &w);
+    expm1_wide(&u, &u);
+    if (to_nominal)
+        wide_mul(&u, &u, &w);
+    dec_from_wide(result, &u);
+}
+
+void dec_effective_rate(decimal *result, const decimal *nominal, const decimal *n)
+{
+    convert_rate(result, nominal, n, 0);
+}
+
+void dec_nominal_rate(decimal *result, const decimal *effective, const decimal *n)
+{
+    convert_rate(result, effective, n, 1);
+}

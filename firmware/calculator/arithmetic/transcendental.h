@@ -34,6 +34,16 @@ void dec_expm1(decimal *result, const decimal *x);
 void dec_compound(decimal *result, const decimal *i, const decimal *n);
 /* (1 + i)^n - 1, accurate for small i; domain as dec_compound. */
 void dec_compound_m1(decimal *result, const decimal *i, const decimal *n);
+/* A rate compounded n times over a span (the nominal rate, n times the rate
+   of each part) and the rate it comes to over the whole span (the effective
+   rate), as fractions (0.05 for 5 %), each from the other:
+
+       effective = (1 + nominal/n)^n - 1,  nominal = n ((1 + effective)^(1/n) - 1)
+
+   rounded once. DEC_INVALID for n <= 0, and for a loss of more than
+   everything: nominal/n or effective below -1. */
+void dec_effective_rate(decimal *result, const decimal *nominal, const decimal *n);
+void dec_nominal_rate(decimal *result, const decimal *effective, const decimal *n);
 
 #ifdef __cplusplus
 }

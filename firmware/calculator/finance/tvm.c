@@ -217,11 +217,23 @@ uint8_t tvm_solve(TvmRegisters *t, uint8_t reg)
     return reg == TVM_I_YR ? solve_rate(t) : solve_closed_form(t, reg);
 }
 
+/* A rate in percent converted as a fraction: the hundredths are exact. */
+static void convert_percent(decimal *result, const TvmRegisters *t, const decimal *percent,
+                            void (*convert)(decimal *, const decimal *, const decimal *))
+{
+    decimal hundred;
+    dec_from_int(&hundred, 100);
+    dec_div(result, percent, &hundred);
+    convert(result, result, &t->periods_per_year);
+    dec_mul(result, result, &hundred);
+}
+
 void tvm_effective_rate(decimal *result, const TvmRegisters *t, const decimal *nominal)
 {
-    decimal rate;
-    tvm_periodic_rate(&rate, t, nominal);
-    dec_compound_m1(result, &rate, &t->periods_per_year);
-    dec_from_int(&rate, 100);
-    dec_mul(result, result, &rate);
+    convert_percent(result, t, nominal, dec_effective_rate);
+}
+
+void tvm_nominal_rate(decimal *result, const TvmRegisters *t, const decimal *effective)
+{
+    convert_percent(result, t, effective, dec_nominal_rate);
 }

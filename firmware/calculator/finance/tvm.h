@@ -47,7 +47,9 @@ void tvm_periodic_rate(decimal *rate, const TvmRegisters *t, const decimal *annu
 void tvm_annual_rate(decimal *annual_percent, const TvmRegisters *t, const decimal *rate);
 
 /* EFF%: the effective annual rate, in percent, of the nominal annual rate
-   `nominal` compounded P/YR times a year. */
+   `nominal` compounded P/YR times a year; NOM%, its reverse. DEC_INVALID
+   for a rate below -100 % a period (EFF%) or a year (NOM%). */
 void tvm_effective_rate(decimal *result, const TvmRegisters *t, const decimal *nominal);
+void tvm_nominal_rate(decimal *result, const TvmRegisters *t, const decimal *effective);
 
 #endif

@@ -1,5 +1,6 @@
 /* The financial keys: the five TVM registers with P/YR, ×P/YR, BEG/END,
-   CLR TVM and EFF%, and the cash flows with CFj, Nj, CLR CF, NPV and IRR.
+   CLR TVM, EFF% and NOM%, and the cash flows with CFj, Nj, CLR CF, NPV
+   and IRR.
 
    A TVM key stores x when the key before typed it or worked it out from
    the value before (x is fresh), and otherwise solves for its register
@@ -188,6 +189,10 @@ static uint8_t shifted_key(CalculatorState *s, uint8_t key, uint8_t fresh)
         break;
     case SHIFTED_EFFECTIVE_RATE:
         tvm_effective_rate(&result, t, calculator_take_value(s));
+        calculator_show_result(s, &result);
+        break;
+    case SHIFTED_NOMINAL_RATE:
+        tvm_nominal_rate(&result, t, calculator_take_value(s));
         calculator_show_result(s, &result);
         break;
     case SHIFTED_CLEAR_CASH_FLOWS:

@@ -114,7 +114,9 @@ using Binary = void (*)(decimal*, const decimal*, const decimal*);
 
 const Unary unaryFunctions[] = {dec_sqrt, dec_int_part, dec_frac_part, dec_ln, dec_log10, dec_exp,
                                 dec_exp10, dec_ln1p, dec_expm1};
-const Binary binaryFunctions[] = {dec_add, dec_sub, dec_mul, dec_div, dec_pow, dec_compound, dec_compound_m1};
+const Binary binaryFunctions[] = {dec_add,         dec_sub,           dec_mul,          dec_div,
+                                  dec_pow,         dec_compound,      dec_compound_m1,  dec_effective_rate,
+                                  dec_nominal_rate};
 
 TEST(DecimalInterfaceTest, ErrorsPassThroughEveryFunction) {
     const decimal one = number("1");

@@ -36,6 +36,8 @@ static const struct operation operations[] = {
     {"expm1", dec_expm1, 0, NONE},
     {"compound", 0, dec_compound, NONE},
     {"compound_m1", 0, dec_compound_m1, NONE},
+    {"effective_rate", 0, dec_effective_rate, NONE},
+    {"nominal_rate", 0, dec_nominal_rate, NONE},
 };
 
 #define OPERATION_COUNT (sizeof operations / sizeof operations[0])

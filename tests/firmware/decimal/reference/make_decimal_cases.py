@@ -170,6 +170,18 @@ def compound_m1(i, n):
     return power(1 + i, n) - 1
 
 
+def effective_rate(nominal, n):
+    if n <= 0 or nominal / n < -1:
+        raise Failure("invalid")
+    return power(1 + nominal / n, n) - 1
+
+
+def nominal_rate(effective, n):
+    if n <= 0 or effective < -1:
+        raise Failure("invalid")
+    return n * (power(1 + effective, 1 / n) - 1)
+
+
 def round_to(a, decimals):
     return a.quantize(Decimal(1).scaleb(-int(decimals)), rounding=ROUND_HALF_UP, context=context(300))
 
@@ -198,6 +210,8 @@ NEAR = {
     "expm1": exp_m1,
     "compound": compound,
     "compound_m1": compound_m1,
+    "effective_rate": effective_rate,
+    "nominal_rate": nominal_rate,
 }
 
 
@@ -336,6 +350,14 @@ COMPOUND_EDGES = parse(
     "2E-6", "1E5",  "-9.99999999999E-1", "1E3",
 )
 
+# Rate, number of periods: each way, at the ends of the range and of the domain.
+RATE_EDGES = parse(
+    "0.12", "12",  "0.085", "4",  "0.049", "365",  "1", "1",  "0", "12",  "1E-12", "12",  "1E-99", "1E99",
+    "-12", "12",  "-12.0000000001", "12",  "-1", "1",  "-0.99999999999", "1E6",  "2.5", "12",  "0.21", "0.5",
+    "0.1", "0",  "0.1", "-1",  "1E99", "1",  "1E99", "12",  "1", "1E99",  "50", "1E3",  "1000", "1E3",
+    "-1.00000000001", "12",  "-1", "12",
+)
+
 LN1P_EXPM1_EDGES = parse(
     "0", "1E-99", "-1E-99", "1E-12", "-1E-12", "1E-5", "-1E-5", "9.99999999999E-6", "1.00000000001E-4",
     "-9.99999999999E-5", "1E-4", "0.5", "-0.5", "1", "-1", "-9.99999999999E-1", "-1.5", "99", "230",
@@ -429,6 +451,17 @@ def build_cases(rng):
         entries.append((("-" if rng.random() < 0.3 else "") + digits, rng.randint(-110, 100)))
     for digits, exponent in entries:
         add("entry", [digits, exponent], exact_result(lambda: Decimal(digits).scaleb(exponent)))
+
+    # Drawn apart, so that the cases above stay as they were.
+    rate_rng = random.Random(20261216)
+    for rate, n in list(zip(RATE_EDGES[::2], RATE_EDGES[1::2])):
+        run("effective_rate", [rate, n])
+        run("nominal_rate", [rate, n])
+    for _ in range(150):
+        rate = random_number(rate_rng, -6, 1, rate_rng.random() < 0.2)
+        n = rate_rng.choice([Decimal(rate_rng.randint(1, 400)), random_number(rate_rng, -2, 4, False, 3)])
+        run("effective_rate", [rate, n])
+        run("nominal_rate", [rate, n])
     return cases
 
 

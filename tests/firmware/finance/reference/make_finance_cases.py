@@ -161,7 +161,16 @@ def tvm_solve(unknown, begin, per_year, values):
 
 
 def effective_rate(per_year, nominal):
+    if nominal / per_year < -100:
+        raise NoSolution("no rate loses more than everything in a period", "invalid")
     return ((1 + nominal / per_year / 100) ** per_year - 1) * 100
+
+
+def nominal_rate(per_year, effective):
+    """The reverse of effective_rate; below -100 % there is none."""
+    if effective < -100:
+        raise NoSolution("no rate compounds to less than nothing", "invalid")
+    return ((1 + effective / 100) ** (1 / per_year) - 1) * per_year * 100
 
 
 # ---------------------------------------------------------------- cash flows
@@ -565,6 +574,35 @@ def key_sequences():
         solved("I/YR", False, 12, n=999999, pv=100, pmt=-1, fv=0), "I/YR", places=9)
     yield "DISP 9 360 N 999999999999 PV 1 ± PMT 0 FV I/YR", shown(
         solved("I/YR", False, 12, n=360, pv=999999999999, pmt=-1, fv=0), "I/YR", places=9)
+
+    # NOM%, EEX, LOG and 10ˣ.
+    yield "# NOM% is EFF%'s reverse, at P/YR; a number keyed with EEX is typed: a TVM key stores it", None
+    for per_year, effective in ((12, "12"), (4, "8.5"), (365, "5"), (1, "7.25"), (0.5, "10"), (2, "-3"), (12, "-100")):
+        yield f"{per_year} SHIFT I/YR DISP 9 {effective.replace('-', '')}{' ±' if '-' in effective else ''} SHIFT RCL", \
+            shown(nominal_rate(D(per_year), D(effective)), places=9)
+    yield "DISP 9 0 SHIFT RCL", shown(D(0), places=9)
+    yield "101 ± SHIFT RCL", shown(INVALID)
+    yield "12 SHIFT I/YR 1200 ± SHIFT FV", shown(effective_rate(D(12), D(-1200)))
+    yield "12 SHIFT I/YR 1201 ± SHIFT FV", shown(INVALID)
+    yield "12 SHIFT RCL I/YR", shown(nominal_rate(D(12), D(12)), "I/YR")
+    for per_year, rate in ((12, "12"), (365, "4.9"), (12, "250")):
+        # Each way and back, with the calculator's 12 digits in between.
+        effective = CALCULATOR.plus(effective_rate(D(per_year), D(rate)))
+        nominal = CALCULATOR.plus(nominal_rate(D(per_year), D(rate)))
+        yield f"{per_year} SHIFT I/YR DISP 9 {rate} SHIFT FV", shown(effective, places=9)
+        yield f"{per_year} SHIFT I/YR DISP 9 {rate} SHIFT FV SHIFT RCL", shown(
+            nominal_rate(D(per_year), effective), places=9)
+        yield f"{per_year} SHIFT I/YR DISP 9 {rate} SHIFT RCL SHIFT FV", shown(
+            effective_rate(D(per_year), nominal), places=9)
+    # A small rate, its digits brought into view.
+    yield "4 SHIFT I/YR DISP 9 0.001 SHIFT FV × 1000000 =", shown(
+        CALCULATOR.plus(effective_rate(D(4), D("0.001"))) * 1000000, places=9)
+    yield "4 SHIFT I/YR DISP 9 0.001 SHIFT RCL × 1000000 =", shown(
+        CALCULATOR.plus(nominal_rate(D(4), D("0.001"))) * 1000000, places=9)
+    yield "1.5 SHIFT ± 6 PV", shown(D("1.5E6"), "PV")
+    yield "1.5 SHIFT ± 6 ± ← PV", shown(D("1.5"), "PV")
+    yield "2 SHIFT x↔y N", shown(CALCULATOR.log10(2), "N")
+    yield "2 SHIFT y^x N", shown(D(100), "N")
 
 
 def main():
