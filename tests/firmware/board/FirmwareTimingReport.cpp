@@ -2,9 +2,9 @@
 // states are 1 ms), on the emulated machine: from the key going down to the
 // display's last change, and to the CPU asleep again with every timer
 // stopped. Every key of the key-sequence tables, each typed once the one
-// before is done, and y^x, LN and e^x over a spread of arguments; and how
-// soon ON/C stops a search. Also the image's size and the RAM the firmware
-// uses. Not a test: run it by hand.
+// before is done, and y^x, LN, e^x, LOG, 10^x, EFF% and NOM% over a spread
+// of arguments; and how soon ON/C stops a search. Also the image's size and
+// the RAM the firmware uses. Not a test: run it by hand.
 //
 //   ./build/tests/firmware/board/firmware_timing_report
 #include <algorithm>
@@ -191,6 +191,26 @@ int main() {
                                           "227 SHIFT x^2", "0.0000000001 SHIFT x^2", "0.0000000001 ± SHIFT x^2",
                                           "123.456789 SHIFT x^2"}),
              transcendentalGoal);
+
+    std::printf("\nLOG, 10^x, EFF%% and NOM%% over a spread of arguments (the last key; goal %llu):\n",
+                static_cast<unsigned long long>(keyGoal));
+    printRow("LOG", worstLastKey(timing, {"2 SHIFT x↔y", "0.001 SHIFT x↔y", "1.0000001 SHIFT x↔y",
+                                          "0.999999999999 SHIFT x↔y", "123456789 SHIFT x↔y",
+                                          "9.99999999 SHIFT ± 99 SHIFT x↔y", "1 SHIFT ± 99 ± SHIFT x↔y"}),
+             keyGoal);
+    printRow("10^x", worstLastKey(timing, {"2 SHIFT y^x", "0.5 SHIFT y^x", "12.3456789 SHIFT y^x", "99.5 SHIFT y^x",
+                                           "99.9999999999 SHIFT y^x", "99 ± SHIFT y^x", "0.0000000001 SHIFT y^x"}),
+             keyGoal);
+    printRow("EFF%", worstLastKey(timing, {"12 SHIFT FV", "365 SHIFT I/YR 4.9 SHIFT FV", "0.000001 SHIFT FV",
+                                           "1 SHIFT I/YR 1000 SHIFT FV", "0.5 SHIFT I/YR 10 SHIFT FV",
+                                           "1199.99 ± SHIFT FV", "1 SHIFT ± 20 SHIFT FV",
+                                           "1 SHIFT ± 6 SHIFT I/YR 5 SHIFT FV", "1 SHIFT ± 99 SHIFT I/YR 5 SHIFT FV"}),
+             keyGoal);
+    printRow("NOM%", worstLastKey(timing, {"12 SHIFT RCL", "365 SHIFT I/YR 5 SHIFT RCL", "0.000001 SHIFT RCL",
+                                           "1 SHIFT I/YR 1000 SHIFT RCL", "0.5 SHIFT I/YR 21 SHIFT RCL",
+                                           "99.99999 ± SHIFT RCL", "1 SHIFT ± 50 SHIFT RCL",
+                                           "1 SHIFT ± 6 SHIFT I/YR 5 SHIFT RCL", "1 SHIFT ± 99 SHIFT I/YR 5 SHIFT RCL"}),
+             keyGoal);
 
     std::printf("\nON/C while a search works, from ON/C down to BUSY off (goal %llu):\n",
                 static_cast<unsigned long long>(stopGoal));
