@@ -433,8 +433,9 @@ void dec_compound_m1(decimal *result, const decimal *i, const decimal *n)
     compound(result, i, n, 1);
 }
 
-/* The rate of each part, (1 + u)^(1/n) - 1 or u/n, is nominal/n whole:
-   the two rates are worked out from it and to it in working numbers. */
+/* Both ways go through ln(1 + the rate of each part), which is
+   ln(1 + nominal/n) and ln(1 + effective)/n, in working numbers, so that
+   the result is rounded once. */
 static void convert_rate(decimal *result, const decimal *rate, const decimal *n, uint8_t to_nominal)
 {
     wide u, w, one;

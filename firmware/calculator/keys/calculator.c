@@ -325,10 +325,9 @@ static void press(CalculatorState *s, uint8_t key, uint8_t fresh)
     }
 }
 
-/* The keys that go on with the number being typed, or clear it: the
-   digits, the point, ± and EEX, ←, ON/C, and RCL, which waits for the
-   register that takes its place. Their shifted functions, if any, are EEX
-   and OFF. */
+/* The keys that go on with the number being typed, or clear it, rather
+   than take it: the digits, the point, ± and EEX, ←, ON/C, and RCL, which
+   waits for the register to show in its place (SHIFT RCL, NOM%, takes it). */
 static uint8_t keeps_entry(uint8_t key, uint8_t shifted)
 {
     return key_digit(key) != NOT_A_DIGIT || key == KEY_POINT || key == KEY_CHANGE_SIGN ||
