@@ -211,6 +211,12 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key, uint8_t fresh)
     case SHIFTED_PERCENT_CHANGE:
         chain_percent_change(s);
         break;
+    case SHIFTED_PERCENT_OF_TOTAL:
+        chain_percent_of_total(s);
+        break;
+    case SHIFTED_MARGIN:
+        chain_margin(s);
+        break;
     case SHIFTED_LN:
         apply_unary(s, dec_ln);
         break;
@@ -326,12 +332,13 @@ static void press(CalculatorState *s, uint8_t key, uint8_t fresh)
 }
 
 /* The keys that go on with the number being typed, or clear it, rather
-   than take it: the digits, the point, ± and EEX, ←, ON/C, and RCL, which
-   waits for the register to show in its place (SHIFT RCL, NOM%, takes it). */
+   than take it: the digits, the point, ± and EEX, ON/C, ←, and RCL, which
+   waits for the register to show in its place (SHIFT ← and SHIFT RCL,
+   MAR and NOM%, take it). */
 static uint8_t keeps_entry(uint8_t key, uint8_t shifted)
 {
     return key_digit(key) != NOT_A_DIGIT || key == KEY_POINT || key == KEY_CHANGE_SIGN ||
-           key == KEY_BACKSPACE || key == KEY_ON_CLEAR || (key == KEY_RCL && !shifted);
+           key == KEY_ON_CLEAR || ((key == KEY_BACKSPACE || key == KEY_RCL) && !shifted);
 }
 
 /* A key that takes a number typed beyond the range (99 EEX 99) shows its

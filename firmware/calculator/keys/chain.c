@@ -98,16 +98,36 @@ void chain_percent(CalculatorState *s)
     calculator_show_result(s, &result);
 }
 
+/* `part` in percent of `whole`: the result stands on its own. */
+static void show_percent(CalculatorState *s, const decimal *part, const decimal *whole)
+{
+    decimal hundred, result;
+    dec_from_int(&hundred, 100);
+    dec_mul(&result, part, &hundred);
+    dec_div(&result, &result, whole);
+    end_chain(s);
+    calculator_show_result(s, &result);
+}
+
 void chain_percent_change(CalculatorState *s)
 {
     const decimal *x = calculator_take_value(s);
-    decimal hundred, result;
-    dec_from_int(&hundred, 100);
-    dec_sub(&result, x, &s->y);
-    dec_mul(&result, &result, &hundred);
-    dec_div(&result, &result, &s->y);
-    end_chain(s);
-    calculator_show_result(s, &result);
+    decimal change;
+    dec_sub(&change, x, &s->y);
+    show_percent(s, &change, &s->y);
+}
+
+void chain_percent_of_total(CalculatorState *s)
+{
+    show_percent(s, calculator_take_value(s), &s->y);
+}
+
+void chain_margin(CalculatorState *s)
+{
+    const decimal *price = calculator_take_value(s);
+    decimal gain;
+    dec_sub(&gain, price, &s->y);
+    show_percent(s, &gain, price);
 }
 
 void chain_swap(CalculatorState *s)

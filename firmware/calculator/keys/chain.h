@@ -18,6 +18,11 @@ void chain_equals(CalculatorState *s);
 void chain_percent(CalculatorState *s);
 /* Δ%: the change from the kept value (INPUT or pending operand) in percent. */
 void chain_percent_change(CalculatorState *s);
+/* %T: the shown value in percent of the kept value, its total. */
+void chain_percent_of_total(CalculatorState *s);
+/* MAR: the margin from the kept value, a cost, to the shown value, a price,
+   in percent of the price. */
+void chain_margin(CalculatorState *s);
 /* x↔y: the shown value and the pending operand trade places. */
 void chain_swap(CalculatorState *s);
 /* INPUT: keeps the shown value as the operand of Δ% and x↔y, with INPUT lit

@@ -427,6 +427,21 @@ CASES += [
     ("3 + 2 SHIFT y^x =", show(D(103))),
 ]
 
+# %T (SHIFT Nj) and MAR (SHIFT ←), on the value kept as Δ%'s is.
+CASES += [
+    ("# %T: the value in percent of the kept total; MAR: the margin of a price over the kept cost", None),
+    ("200 INPUT 50 SHIFT Nj", "25.00"),
+    ("DISP 9 3 INPUT 1 SHIFT Nj", show(D(1) * 100 / D(3), fix=9)),
+    ("200 + 50 SHIFT Nj", "25.00"),
+    ("200 + 50 SHIFT Nj =", "25.00"),
+    ("0 INPUT 5 SHIFT Nj", show(DIVIDE_BY_ZERO)),
+    ("80 INPUT 100 SHIFT ←", "20.00"),
+    ("DISP 9 7.5 INPUT 12.99 SHIFT ←", show((D("12.99") - D("7.5")) * 100 / D("12.99"), fix=9)),
+    ("100 INPUT 80 SHIFT ←", "-25.00"),
+    ("5 INPUT 0 SHIFT ←", show(DIVIDE_BY_ZERO)),
+    ("80 INPUT 10 SHIFT ± 99 SHIFT ←", show(OVERFLOW, lit=["INPUT"])),
+]
+
 
 def main():
     lines = [
