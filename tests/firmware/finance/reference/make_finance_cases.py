@@ -578,8 +578,8 @@ def key_sequences():
     # NOM%, EEX, LOG and 10ˣ.
     yield "# NOM% is EFF%'s reverse, at P/YR; a number keyed with EEX is typed: a TVM key stores it", None
     for per_year, effective in ((12, "12"), (4, "8.5"), (365, "5"), (1, "7.25"), (0.5, "10"), (2, "-3"), (12, "-100")):
-        yield f"{per_year} SHIFT I/YR DISP 9 {effective.replace('-', '')}{' ±' if '-' in effective else ''} SHIFT RCL", \
-            shown(nominal_rate(D(per_year), D(effective)), places=9)
+        keyed = effective.lstrip("-") + (" ±" if effective.startswith("-") else "")
+        yield f"{per_year} SHIFT I/YR DISP 9 {keyed} SHIFT RCL", shown(nominal_rate(D(per_year), D(effective)), places=9)
     yield "DISP 9 0 SHIFT RCL", shown(D(0), places=9)
     yield "101 ± SHIFT RCL", shown(INVALID)
     yield "12 SHIFT I/YR 1200 ± SHIFT FV", shown(effective_rate(D(12), D(-1200)))
