@@ -3,10 +3,12 @@
    display after each. Between keys the CPU sleeps. OFF blanks the display
    and stands the chip by until ON/C; the calculator's state stays in RAM
    meanwhile and comes back as it was. ON/C typed while a rate is searched
-   for stops the search. The user's data is sealed after every key, so
-   that a state saved between keys gives it whole to a new build. */
+   for, or an amortization schedule worked out, stops it. The user's data
+   is sealed after every key, so that a state saved between keys gives it
+   whole to a new build. */
 #include <interrupts.h>
 
+#include "finance/amortization.h"
 #include "finance/rate_solver.h"
 #include "keyboard.h"
 #include "keyboard_layout.h"
@@ -24,7 +26,7 @@ const UserDataDescriptor user_data_descriptor __attribute__((section(".udesc")))
     USER_DATA_MAGIC, USER_DATA_VERSION, (uint16_t)&calculator.user, sizeof calculator.user
 };
 
-/* The rate solver's stop request. The ON/C is taken, and the keys typed
+/* The stop request of the rate solver and of the amortization. The ON/C is taken, and the keys typed
    before it go with it: they were meant for the result that the search
    no longer gives. */
 static uint8_t on_clear_typed(void)
@@ -60,6 +62,7 @@ int main(void)
     keyboard_init();
     finance_set_busy_indicator(lcd_busy);
     rate_solver_set_stop_request(on_clear_typed);
+    amortization_set_stop_request(on_clear_typed);
     calculator_init(&calculator);
     lcd_show(&calculator);
     lcd_on();

@@ -7,6 +7,7 @@
 #include "display.h"
 #include "financial_keys.h"
 #include "keyboard_layout.h"
+#include "review_keys.h"
 
 #define NOT_A_DIGIT 0xFF
 
@@ -169,6 +170,9 @@ static uint8_t complete_awaited(CalculatorState *s, uint8_t awaited, uint8_t key
     if (awaited != AWAIT_DISPLAY_FORMAT &&
         financial_store_or_recall(s, key, shifted, awaited == AWAIT_RECALL))
         return 1;
+    if (awaited != AWAIT_DISPLAY_FORMAT && !shifted &&
+        review_store_or_recall(s, key, awaited == AWAIT_RECALL))
+        return 1;
     if (shifted)
         return 0;
     if (key == KEY_ON_CLEAR)
@@ -226,6 +230,9 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key, uint8_t fresh)
     case SHIFTED_STANDARD_DEVIATION:
         show_statistic(s, statistics_deviation);
         break;
+    case SHIFTED_AMORTIZE:
+        amortization_key(s, fresh);
+        break;
     case SHIFTED_CLEAR_STATISTICS:
         calculator_take_value(s);
         statistics_clear(&s->user.statistics);
@@ -269,7 +276,8 @@ static void press(CalculatorState *s, uint8_t key, uint8_t fresh)
         chain_operator(s, OPERATION_POWER);
         break;
     case KEY_EQUALS:
-        chain_equals(s);
+        if (!review_next(s))
+            chain_equals(s);
         break;
     case KEY_PERCENT:
         chain_percent(s);
