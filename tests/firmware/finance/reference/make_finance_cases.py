@@ -661,6 +661,27 @@ def flow_review_sequences():
         amortized(1, 60, False, 12, "6.5", 200000, payment, places=None)[2], places=4)
     yield "12 N 1 SHIFT I/YR 8 I/YR 1000 PV 90 ± PMT 12 SHIFT STO = =", amortization_shown(
         amortized(1, 12, False, 1, 8, 1000, -90), 2)
+    yield "# Interest half a unit off: rounded away from zero, for a loan and for savings", None
+    yield "DISP 0 12 N 1 SHIFT I/YR 50 I/YR 1001 PV 500 ± PMT 12 SHIFT STO", amortization_shown(
+        amortized(1, 12, False, 1, 50, 1001, -500, places=0), 0, places=0)
+    yield "DISP 0 12 N 1 SHIFT I/YR 50 I/YR 1001 PV 500 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 1, 50, 1001, -500, places=0), 2, places=0)
+    yield "DISP 0 12 N 1 SHIFT I/YR 50 I/YR 1001 ± PV 1 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 1, 50, -1001, -1, places=0), 2, places=0)
+    yield "12 N 6 I/YR 100 PV 1 ± PMT 6 INPUT 12 SHIFT STO", amortization_shown(
+        amortized(6, 12, False, 12, 6, 100, -1), 0)
+    yield "# A payment below the interest: the balance grows", None
+    yield "120 N 12 I/YR 10000 PV 50 ± PMT 120 SHIFT STO = =", amortization_shown(
+        amortized(1, 120, False, 12, 12, 10000, -50), 2)
+    yield "# Amounts of 10^12 units of the last place and more, and very small ones", None
+    yield "DISP 0 480 N 7.25 I/YR 900000000000 PV 5756543210 ± PMT 480 SHIFT STO = =", amortization_shown(
+        amortized(1, 480, False, 12, "7.25", 900000000000, -5756543210, places=0), 2, places=0)
+    yield "DISP 9 12 N 9 I/YR 1000 PV 87.45 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 12, 9, 1000, "-87.45", places=9), 2, places=9)
+    yield "DISP 9 12 N 9 I/YR 10 PV 0.87 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 12, 9, 10, "-0.87", places=9), 2, places=9)
+    yield "12 N 6 I/YR 0.05 PV 0.01 ± PMT 12 SHIFT STO", amortization_shown(
+        amortized(1, 12, False, 12, 6, "0.05", "-0.01"), 0)
     yield "# A figure too wide for its name shows alone, with its annunciator", None
     big = amortized(1, 12, False, 12, "6.5", 20000000, -126414)
     yield MORTGAGE_KEYS + " 20000000 PV 126414 ± PMT 12 SHIFT STO", amortization_shown(big, 0)
