@@ -8,7 +8,6 @@
    whole to a new build. */
 #include <interrupts.h>
 
-#include "finance/amortization.h"
 #include "finance/rate_solver.h"
 #include "keyboard.h"
 #include "keyboard_layout.h"
@@ -26,9 +25,9 @@ const UserDataDescriptor user_data_descriptor __attribute__((section(".udesc")))
     USER_DATA_MAGIC, USER_DATA_VERSION, (uint16_t)&calculator.user, sizeof calculator.user
 };
 
-/* The stop request of the rate solver and of the amortization. The ON/C is taken, and the keys typed
-   before it go with it: they were meant for the result that the search
-   no longer gives. */
+/* The rate solver's stop request, which the amortization asks too. The
+   ON/C is taken, and the keys typed before it go with it: they were meant
+   for the result that the search no longer gives. */
 static uint8_t on_clear_typed(void)
 {
     return keyboard_take_through(KEY_ON_CLEAR);
@@ -62,7 +61,6 @@ int main(void)
     keyboard_init();
     finance_set_busy_indicator(lcd_busy);
     rate_solver_set_stop_request(on_clear_typed);
-    amortization_set_stop_request(on_clear_typed);
     calculator_init(&calculator);
     lcd_show(&calculator);
     lcd_on();

@@ -39,18 +39,6 @@ typedef struct {
 
 #define SCHEDULE_TOO_LARGE 0xFF
 
-static StopRequest stop_request;
-
-void amortization_set_stop_request(StopRequest request)
-{
-    stop_request = request;
-}
-
-static uint8_t asked_to_stop(void)
-{
-    return stop_request && stop_request();
-}
-
 static uint8_t accrues(const Loan *loan, int16_t k)
 {
     return k > 1 || !loan->begin;
@@ -127,7 +115,7 @@ static uint8_t schedule_in_units(Schedule *s, const Loan *loan)
     bf_from_decimal(&rate, &loan->rate);
     bf_zero(&interest);
     for (k = 1; k <= loan->last; ++k) {
-        if (asked_to_stop())
+        if (rate_solver_asked_to_stop())
             return DEC_STOPPED;
         if (too_large(&balance) || too_large(&payment))
             return SCHEDULE_TOO_LARGE;
@@ -152,7 +140,7 @@ static uint8_t schedule_in_decimal(Schedule *s, const Loan *loan)
     int16_t k;
     dec_zero(&s->interest);
     for (k = 1; k <= loan->last; ++k) {
-        if (asked_to_stop())
+        if (rate_solver_asked_to_stop())
             return DEC_STOPPED;
         if (accrues(loan, k)) {
             if (loan->places == AMORTIZATION_UNROUNDED)

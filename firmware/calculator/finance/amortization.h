@@ -33,12 +33,9 @@ typedef struct {
 /* Payments `first` to `last` (1 <= first <= last <= N), amounts rounded to
    `places` decimals (0 to 9, or AMORTIZATION_UNROUNDED). DEC_OK and the
    figures, or DEC_INVALID for another range, a PMT of 0 or a rate of
-   -100 % a period or less, DEC_STOPPED when stopped, or the arithmetic's
+   -100 % a period or less, DEC_STOPPED when the rate solver's stop
+   request, asked before every payment, stopped it, or the arithmetic's
    overflow; *result is left alone then. */
 uint8_t amortize(Amortization *result, const TvmRegisters *t, int16_t first, int16_t last, int8_t places);
-
-/* Asked before every payment: nonzero stops the schedule, which returns
-   DEC_STOPPED. Without one, it is never stopped. */
-void amortization_set_stop_request(StopRequest request);
 
 #endif

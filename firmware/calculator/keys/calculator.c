@@ -31,6 +31,9 @@ static void clear_work(CalculatorState *s)
     chain_clear(s);
     dec_zero(&s->repeat_operand);
     finance_clear(&s->finance);
+    dec_zero(&s->amortization.interest);
+    dec_zero(&s->amortization.principal);
+    dec_zero(&s->amortization.balance);
     s->shift = 0;
     s->awaiting = AWAIT_NOTHING;
     s->error = DEC_OK;

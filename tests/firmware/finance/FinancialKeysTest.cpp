@@ -16,7 +16,6 @@
 #include "frontpanel/DisplayText.h"
 
 extern "C" {
-#include "finance/amortization.h"
 #include "finance/rate_solver.h"
 #include "keys/calculator.h"
 #include "keys/financial_keys.h"
@@ -89,7 +88,6 @@ TEST(FinancialKeysBusy, LitWhileARateIsSearchedFor) {
 // Every search stopped before its first evaluation, as by an ON/C typed at once.
 TEST(FinancialKeysStopped, LeaveTheDisplayAndTheRegistersAsTheyWere) {
     rate_solver_set_stop_request([]() -> std::uint8_t { return 1; });
-    amortization_set_stop_request([]() -> std::uint8_t { return 1; });
     const struct {
         const char* keys;
         const char* display;
@@ -110,7 +108,6 @@ TEST(FinancialKeysStopped, LeaveTheDisplayAndTheRegistersAsTheyWere) {
         EXPECT_EQ(busyChanges, (std::vector<int>{1, 0})) << c.keys;
     }
     rate_solver_set_stop_request(nullptr);
-    amortization_set_stop_request(nullptr);
 }
 
 }  // namespace
