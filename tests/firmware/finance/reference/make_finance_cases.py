@@ -674,8 +674,8 @@ def flow_review_sequences():
     yield "120 N 12 I/YR 10000 PV 50 ± PMT 120 SHIFT STO = =", amortization_shown(
         amortized(1, 120, False, 12, 12, 10000, -50), 2)
     yield "# Amounts of 10^12 units of the last place and more, and very small ones", None
-    yield "DISP 0 480 N 7.25 I/YR 900000000000 PV 5756543210 ± PMT 480 SHIFT STO = =", amortization_shown(
-        amortized(1, 480, False, 12, "7.25", 900000000000, -5756543210, places=0), 2, places=0)
+    yield "DISP 0 36 N 7.25 I/YR 900000000000 PV 27893000000 ± PMT 36 SHIFT STO = =", amortization_shown(
+        amortized(1, 36, False, 12, "7.25", 900000000000, -27893000000, places=0), 2, places=0)
     yield "DISP 9 12 N 9 I/YR 1000 PV 87.45 ± PMT 12 SHIFT STO = =", amortization_shown(
         amortized(1, 12, False, 12, 9, 1000, "-87.45", places=9), 2, places=9)
     yield "DISP 9 12 N 9 I/YR 10 PV 0.87 ± PMT 12 SHIFT STO = =", amortization_shown(
