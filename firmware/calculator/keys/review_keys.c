@@ -20,13 +20,23 @@ static void show(CalculatorState *s, uint8_t status, const decimal *value, uint8
     finance_show_outcome(s, status, value, shown, 0);
 }
 
-static const decimal *amortization_figure(const CalculatorState *s, uint8_t shown)
+/* After one of AMORT's figures, the next one; returns 0 after anything else. */
+static uint8_t next_amortization_figure(CalculatorState *s)
 {
-    if (shown == FINANCE_SHOWN_PRINCIPAL)
-        return &s->amortization.principal;
-    if (shown == FINANCE_SHOWN_BALANCE)
-        return &s->amortization.balance;
-    return &s->amortization.interest;
+    const Amortization *a = &s->amortization;
+    switch (s->finance.before) {
+    case FINANCE_SHOWN_INTEREST:
+        show(s, DEC_OK, &a->principal, FINANCE_SHOWN_PRINCIPAL);
+        return 1;
+    case FINANCE_SHOWN_PRINCIPAL:
+        show(s, DEC_OK, &a->balance, FINANCE_SHOWN_BALANCE);
+        return 1;
+    case FINANCE_SHOWN_BALANCE:
+        show(s, DEC_OK, &a->interest, FINANCE_SHOWN_INTEREST);
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 void amortization_key(CalculatorState *s, uint8_t fresh)
@@ -34,7 +44,7 @@ void amortization_key(CalculatorState *s, uint8_t fresh)
     decimal x;
     int16_t first = 1, last = 0;
     uint8_t status;
-    if (review_next(s))
+    if (next_amortization_figure(s))
         return;
     peek_value(s, &x);
     if (!dec_to_int(&x, &last) || (s->input_held && !dec_to_int(&s->y, &first)))
@@ -69,18 +79,10 @@ static void show_flow(CalculatorState *s, uint8_t j, uint8_t shown)
 
 uint8_t review_next(CalculatorState *s)
 {
-    uint8_t before = s->finance.before;
     uint8_t next_flow;
     if (s->pending != OPERATION_NONE)
         return 0;
-    switch (before) {
-    case FINANCE_SHOWN_INTEREST:
-    case FINANCE_SHOWN_PRINCIPAL:
-    case FINANCE_SHOWN_BALANCE:
-        before = before == FINANCE_SHOWN_BALANCE ? FINANCE_SHOWN_INTEREST : before + 1;
-        calculator_take_value(s);
-        show(s, DEC_OK, amortization_figure(s, before), before);
-        return 1;
+    switch (s->finance.before) {
     case FINANCE_SHOWN_CASH_FLOW:
         show_flow(s, s->finance.flow, FINANCE_SHOWN_REPEAT);
         return 1;
@@ -89,7 +91,7 @@ uint8_t review_next(CalculatorState *s)
         show_flow(s, next_flow < s->user.flows.count ? next_flow : 0, FINANCE_SHOWN_CASH_FLOW);
         return 1;
     default:
-        return 0;
+        return next_amortization_figure(s);
     }
 }
 

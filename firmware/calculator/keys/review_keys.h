@@ -11,7 +11,7 @@
 
 /* SHIFT AMORT: for payments 1 to x, or y to x after `y INPUT x`, the
    interest paid, shown first; with one of its figures shown, the next
-   one. The amounts are rounded as the display rounds in FIX n, each
+   one, whatever operation is pending. The amounts are rounded as the display rounds in FIX n, each
    period's interest included (amortization.h). BUSY is lit meanwhile; ON/C
    stops it and leaves everything as it was, x `fresh` (calculator_state.h)
    as it was. */

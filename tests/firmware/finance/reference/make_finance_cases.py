@@ -688,6 +688,7 @@ def flow_review_sequences():
     yield MORTGAGE_KEYS + " 20000000 PV 126414 ± PMT 12 SHIFT STO = =", amortization_shown(big, 2)
     yield "# = with an operation pending works it out; a new number starts a new range", None
     yield MORTGAGE_KEYS + " PMT 1000 + 12 SHIFT STO =", shown(CALCULATOR.add(1000, year[0]))
+    yield MORTGAGE_KEYS + " PMT 1000 + 12 SHIFT STO SHIFT STO", amortization_shown(year, 1)
     yield MORTGAGE_KEYS + " PMT 12 SHIFT STO 5 =", shown(D(5))
     yield "# Errors: a range not of whole payments within 1 to N, first after last, no payment, no loan", None
     yield MORTGAGE_KEYS + " PMT 0 SHIFT STO", shown(INVALID)
@@ -707,6 +708,7 @@ def flow_review_sequences():
     yield PROJECT_KEYS + " 3 RCL Nj =", flow_shown(0, -10000)
     yield PROJECT_KEYS + " 2 RCL Nj", repeat_shown(2, 1)
     yield PROJECT_KEYS + " 1 RCL CFj + 1 =", shown(D(2001))
+    yield PROJECT_KEYS + " 1 RCL CFj SHIFT STO", shown(INVALID)
     yield PROJECT_KEYS + " 4 RCL CFj", shown(INVALID)
     yield PROJECT_KEYS + " 1.5 RCL CFj", shown(INVALID)
     yield "RCL CFj", shown(INVALID)
