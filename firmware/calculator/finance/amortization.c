@@ -12,6 +12,7 @@
 #include "amortization.h"
 
 #include "arithmetic/bfloat.h"
+#include "rate_solver.h"
 
 /* Whole units below 2^39 (under 10^12) go into a decimal and back exactly. */
 #define LARGEST_UNITS_EXPONENT 39

@@ -18,7 +18,6 @@
 #include <stdint.h>
 
 #include "arithmetic/decimal.h"
-#include "rate_solver.h"
 #include "tvm.h"
 
 /* No rounding beyond the arithmetic's 12 digits. */
