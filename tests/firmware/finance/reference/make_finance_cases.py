@@ -621,7 +621,7 @@ def amortization_shown(figures, figure, *lit, places=2):
     return labelled(label, figures[figure], annunciator, *lit, places=places)
 
 
-def flow_review_sequences():
+def amortization_and_review_sequences():
     payment = CALCULATOR.plus(solved("PMT", False, 12, n=360, rate="6.5", pv=200000, fv=0))
     year = amortized(1, 12, False, 12, "6.5", 200000, payment)
     yield "# AMORT: payments 1 to x, or y to x after y INPUT x; = or AMORT again shows the next figure", None
@@ -740,7 +740,7 @@ def main():
     with open(os.path.join(HERE, "financial_key_sequences.txt"), "w") as table:
         table.write("# Written by make_finance_cases.py: edit that script and run it again.\n"
                     "# Keys are separated by spaces; each line is keys, a tab, the display.\n")
-        for keys, display in [*key_sequences(), *flow_review_sequences()]:
+        for keys, display in [*key_sequences(), *amortization_and_review_sequences()]:
             table.write(keys + "\n" if display is None else f"{keys}\t{display}\n")
 
 
