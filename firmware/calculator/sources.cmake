@@ -23,7 +23,8 @@ set(CALCULATOR_ARITHMETIC_SOURCES
 set(CALCULATOR_FINANCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/finance/tvm.c
   ${CMAKE_CURRENT_LIST_DIR}/finance/cash_flows.c
-  ${CMAKE_CURRENT_LIST_DIR}/finance/rate_solver.c)
+  ${CMAKE_CURRENT_LIST_DIR}/finance/rate_solver.c
+  ${CMAKE_CURRENT_LIST_DIR}/finance/amortization.c)
 
 # The keys: the user's data, number entry, statistics, the financial value
 # shown, the calculator's state, the arithmetic chain, the display image,
@@ -39,6 +40,7 @@ set(CALCULATOR_KEYS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/keys/chain.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/display.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/financial_keys.c
+  ${CMAKE_CURRENT_LIST_DIR}/keys/review_keys.c
   ${CMAKE_CURRENT_LIST_DIR}/keys/calculator.c)
 
 # Every layer but the board: plain C without hardware access, so the same

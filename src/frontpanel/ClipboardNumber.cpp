@@ -46,6 +46,19 @@ std::optional<std::string> plainExponent(std::string_view shown) {
     return plain;
 }
 
+// The display without the name that may stand in its leftmost digits beside the
+// value ("Int", "CF3", "n12"): letters, perhaps digits, then a blank or the
+// value's minus.
+std::string_view withoutName(std::string_view text) {
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    std::size_t end = 0;
+    while (end < text.size() && letter(text[end])) ++end;
+    if (end == 0) return text;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    if (end == text.size() || (text[end] != ' ' && text[end] != '-')) return text;
+    return trimmed(text.substr(end));
+}
+
 // Whether a list of annunciator names, one space between them, holds this name.
 bool named(std::string_view names, std::string_view name) {
     for (std::size_t space = 0; space != std::string_view::npos; names.remove_prefix(space + 1)) {
@@ -62,8 +75,8 @@ std::optional<std::string> displayedNumber(const std::uint8_t display[16]) {
     const std::size_t bracket = text.find('[');
     const std::string_view number = trimmed(std::string_view(text).substr(0, bracket));
     const std::string_view annunciators = bracket == std::string::npos ? "" : std::string_view(text).substr(bracket + 1, text.size() - bracket - 2);
-    if (number.empty()) return std::nullopt;
-    if (!named(annunciators, "SCI")) return plainMantissa(number);
+    if (number.empty() || named(annunciators, "ERROR")) return std::nullopt;
+    if (!named(annunciators, "SCI")) return plainMantissa(withoutName(number));
     if (number.size() <= exponentWidth) return std::nullopt;
     const auto mantissa = plainMantissa(trimmed(number.substr(0, number.size() - exponentWidth)));
     const auto exponent = plainExponent(trimmed(number.substr(number.size() - exponentWidth)));

@@ -27,6 +27,13 @@ TEST(ClipboardNumber, TheDisplayedNumberAsPlainText) {
         {"Error", false, false, std::nullopt},
         {"", false, false, std::nullopt},
         {"1 2", false, false, std::nullopt},
+        // A name beside the value, before a blank or the value's own minus.
+        {"Int  -1,083.33", false, false, "-1083.33"},
+        {"Int-255,085.82", false, false, "-255085.82"},
+        {"bAL 197,764.50", false, false, "197764.50"},
+        {"CF12     5.00", false, false, "5.00"},
+        {"n3       2.00", false, false, "2.00"},
+        {"CLEAr", false, false, std::nullopt},
     };
     for (const ShownCase& c : cases) {
         Display display;
@@ -40,6 +47,7 @@ TEST(ClipboardNumber, TheDisplayedNumberAsPlainText) {
 TEST(ClipboardNumber, OtherAnnunciatorsDoNotMatter) {
     EXPECT_EQ(displayedNumber(Display().show("42.").light("SHIFT").light("STAT").data()), "42");
     EXPECT_EQ(displayedNumber(Display().light("ERROR").data()), std::nullopt);
+    EXPECT_EQ(displayedNumber(Display().show("Error 3").light("ERROR").data()), std::nullopt);
 }
 
 // The keys typed, by their labels: "1264.14±".

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "frontpanel/DisplayText.h"
 #include "frontpanel/FaceplateTables.h"
@@ -23,7 +24,8 @@ public:
         return *this;
     }
 
-    // Shows text right-aligned in the digits: digits 0-9, '-', ' ', 'E', 'r', 'o';
+    // Shows text right-aligned in the digits: digits 0-9, '-', ' ', the letters of
+    // "Error" and of the names beside values ("Int", "Prn", "bAL", "CF", "n");
     // '.' and ',' go with the digit before them.
     Display& show(const std::string& text) {
         static const char* const patterns[] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
@@ -35,7 +37,12 @@ public:
                 if (*c == ',') light("d" + std::to_string(digit) + ".comma");
                 continue;
             }
-            std::string parts = *c >= '0' && *c <= '9' ? patterns[*c - '0'] : *c == '-' ? "g" : *c == 'E' ? "adefg" : *c == 'r' ? "eg" : *c == 'o' ? "cdeg" : "";
+            static const std::pair<char, const char*> letters[] = {
+                {'-', "g"}, {'E', "adefg"}, {'r', "eg"}, {'o', "cdeg"}, {'I', "ef"}, {'n', "ceg"}, {'t', "defg"},
+                {'P', "abefg"}, {'b', "cdefg"}, {'A', "abcefg"}, {'L', "def"}, {'C', "adef"}, {'F', "aefg"}};
+            std::string parts = *c >= '0' && *c <= '9' ? patterns[*c - '0'] : "";
+            for (const auto& [letter, segments] : letters)
+                if (*c == letter) parts = segments;
             for (const char part : parts) light(d + part);
             --digit;
         }

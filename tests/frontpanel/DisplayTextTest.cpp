@@ -22,6 +22,7 @@ TEST(DisplayText, NumbersWithSignPointsAndCommas) {
         {"123,456,789,012", false, "123,456,789,012"},
         {"0.000001", false, "0.000001"},
         {"Error", false, "Error"},
+        {"Int  -1,083.33", false, "Int  -1,083.33"},
         {"1 2", false, "1 2"},
     };
     for (const Case& c : cases) {
@@ -49,6 +50,7 @@ TEST(DisplayText, SevenSegmentCharacters) {
     EXPECT_EQ(digitCharacter(0x6F), '9');
     EXPECT_EQ(digitCharacter(0x79), 'E');
     EXPECT_EQ(digitCharacter(0x40), '-');
+    EXPECT_EQ(digitCharacter(0x30), 'I');
     EXPECT_EQ(digitCharacter(0x00), ' ');
     EXPECT_EQ(digitCharacter(0x01 | 0x08), '?');
 }

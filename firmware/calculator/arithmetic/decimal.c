@@ -208,6 +208,25 @@ void dec_round(decimal *result, const decimal *a, int8_t decimals)
     dec_from_wide(result, &w);
 }
 
+void dec_mul_round(decimal *result, const decimal *a, const decimal *b, int8_t decimals)
+{
+    wide x, y;
+    int16_t kept;
+    if (dec_take_error(result, a, b))
+        return;
+    dec_to_wide(&x, a);
+    dec_to_wide(&y, b);
+    wide_mul(&x, &x, &y);
+    kept = (int16_t)(x.exponent + decimals + 1);
+    if (kept < 0) {
+        dec_zero(result);
+        return;
+    }
+    if (kept < WIDE_DIGITS)
+        wide_round(&x, (uint8_t)kept);
+    dec_from_wide(result, &x);
+}
+
 void dec_int_part(decimal *result, const decimal *a)
 {
     int kept = a->exponent + 1;

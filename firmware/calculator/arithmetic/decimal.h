@@ -79,6 +79,10 @@ void dec_sqrt(decimal *result, const decimal *a);
 /* Rounded to `decimals` digits after the point (may be negative: -2
    rounds to hundreds), half away from zero: RND and the FIX display. */
 void dec_round(decimal *result, const decimal *a, int8_t decimals);
+/* a * b rounded once, from the exact product, to `decimals` digits after
+   the point (and to 12 significant digits): interest on a balance as a
+   lender charges it. */
+void dec_mul_round(decimal *result, const decimal *a, const decimal *b, int8_t decimals);
 /* The integer part (towards zero) and what remains, with the sign of a:
    a = int part + fraction part. */
 void dec_int_part(decimal *result, const decimal *a);

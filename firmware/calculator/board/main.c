@@ -3,8 +3,9 @@
    display after each. Between keys the CPU sleeps. OFF blanks the display
    and stands the chip by until ON/C; the calculator's state stays in RAM
    meanwhile and comes back as it was. ON/C typed while a rate is searched
-   for stops the search. The user's data is sealed after every key, so
-   that a state saved between keys gives it whole to a new build. */
+   for, or an amortization schedule worked out, stops it. The user's data
+   is sealed after every key, so that a state saved between keys gives it
+   whole to a new build. */
 #include <interrupts.h>
 
 #include "finance/rate_solver.h"
@@ -24,9 +25,9 @@ const UserDataDescriptor user_data_descriptor __attribute__((section(".udesc")))
     USER_DATA_MAGIC, USER_DATA_VERSION, (uint16_t)&calculator.user, sizeof calculator.user
 };
 
-/* The rate solver's stop request. The ON/C is taken, and the keys typed
-   before it go with it: they were meant for the result that the search
-   no longer gives. */
+/* The rate solver's stop request, which the amortization asks too. The
+   ON/C is taken, and the keys typed before it go with it: they were meant
+   for the result that the search no longer gives. */
 static uint8_t on_clear_typed(void)
 {
     return keyboard_take_through(KEY_ON_CLEAR);

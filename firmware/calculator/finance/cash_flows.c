@@ -25,13 +25,33 @@ uint8_t cash_flows_add(CashFlows *flows, const decimal *amount)
 
 uint8_t cash_flows_set_repeat(CashFlows *flows, const decimal *repeat)
 {
+    return cash_flows_set_repeat_of(flows, (uint8_t)(flows->count - 1), repeat);
+}
+
+uint8_t cash_flows_set_repeat_of(CashFlows *flows, uint8_t j, const decimal *repeat)
+{
     int16_t n;
     if (dec_status(repeat) != DEC_OK)
         return dec_status(repeat);
-    if (flows->count == 0 || !dec_to_int(repeat, &n) || n < 1 || n > CASH_FLOW_REPEAT_MAX)
+    if (j >= flows->count || !dec_to_int(repeat, &n) || n < 1 || n > CASH_FLOW_REPEAT_MAX)
         return DEC_INVALID;
-    flows->repeat[flows->count - 1] = (uint8_t)n;
+    flows->repeat[j] = (uint8_t)n;
     return DEC_OK;
+}
+
+uint8_t cash_flows_replace(CashFlows *flows, uint8_t j, const decimal *amount)
+{
+    if (dec_status(amount) != DEC_OK)
+        return dec_status(amount);
+    if (j >= flows->count)
+        return DEC_INVALID;
+    bf_from_decimal(&flows->amount[j], amount);
+    return DEC_OK;
+}
+
+void cash_flows_amount(decimal *amount, const CashFlows *flows, uint8_t j)
+{
+    bf_to_decimal(amount, &flows->amount[j]);
 }
 
 /* A flow repeated n times is a geometric series in the base b of the sweep

@@ -36,6 +36,15 @@ uint8_t cash_flows_add(CashFlows *flows, const decimal *amount);
    value, or before the first flow. */
 uint8_t cash_flows_set_repeat(CashFlows *flows, const decimal *repeat);
 
+/* Corrections: flow j's amount, or how many times it comes (as
+   cash_flows_set_repeat). DEC_INVALID (and nothing changed) when there is
+   no flow j. */
+uint8_t cash_flows_replace(CashFlows *flows, uint8_t j, const decimal *amount);
+uint8_t cash_flows_set_repeat_of(CashFlows *flows, uint8_t j, const decimal *repeat);
+
+/* Flow j's amount, j below flows->count. */
+void cash_flows_amount(decimal *amount, const CashFlows *flows, uint8_t j);
+
 /* The net present value at the periodic rate `rate` (above -1). */
 void cash_flows_npv(decimal *result, const CashFlows *flows, const decimal *rate);
 

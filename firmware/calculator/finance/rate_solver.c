@@ -50,7 +50,7 @@ void rate_solver_set_stop_request(StopRequest request)
     stop_request = request;
 }
 
-static uint8_t asked_to_stop(void)
+uint8_t rate_solver_asked_to_stop(void)
 {
     return stop_request && stop_request();
 }
@@ -205,7 +205,7 @@ static uint8_t sweep(Sweep *s, const RateProblem *p, const bfloat *u, uint8_t ou
     }
     weight = bf_one;
     for (j = 0; j < p->count; ++j) {
-        if (asked_to_stop())
+        if (rate_solver_asked_to_stop())
             return DEC_STOPPED;
         i = (uint8_t)(outward_below ? p->count - 1 - j : j);
         /* n keeps the powers of the last group's periods when they came
@@ -344,7 +344,7 @@ static uint8_t slope_at_zero(bfloat *slope, const RateProblem *p, const Sweep *a
     bf_zero(&moment_paid);
     bf_zero(&start);
     for (i = 0; i < p->count; ++i) {
-        if (asked_to_stop())
+        if (rate_solver_asked_to_stop())
             return DEC_STOPPED;
         if (i == p->long_group)
             n = p->long_periods;

@@ -42,6 +42,8 @@ typedef struct {
    keyboard's queue); without one, searches are never stopped. */
 typedef uint8_t (*StopRequest)(void);
 void rate_solver_set_stop_request(StopRequest request);
+/* Asks it: also for the other long computation, the amortization. */
+uint8_t rate_solver_asked_to_stop(void);
 
 /* The one rate above -1 at which the amounts balance. DEC_OK and *rate;
    DEC_NO_SOLUTION when no rate balances them (the amounts all of one sign,

@@ -7,6 +7,7 @@
 #include "display.h"
 #include "financial_keys.h"
 #include "keyboard_layout.h"
+#include "review_keys.h"
 
 #define NOT_A_DIGIT 0xFF
 
@@ -30,6 +31,9 @@ static void clear_work(CalculatorState *s)
     chain_clear(s);
     dec_zero(&s->repeat_operand);
     finance_clear(&s->finance);
+    dec_zero(&s->amortization.interest);
+    dec_zero(&s->amortization.principal);
+    dec_zero(&s->amortization.balance);
     s->shift = 0;
     s->awaiting = AWAIT_NOTHING;
     s->error = DEC_OK;
@@ -169,6 +173,9 @@ static uint8_t complete_awaited(CalculatorState *s, uint8_t awaited, uint8_t key
     if (awaited != AWAIT_DISPLAY_FORMAT &&
         financial_store_or_recall(s, key, shifted, awaited == AWAIT_RECALL))
         return 1;
+    if (awaited != AWAIT_DISPLAY_FORMAT && !shifted &&
+        review_store_or_recall(s, key, awaited == AWAIT_RECALL))
+        return 1;
     if (shifted)
         return 0;
     if (key == KEY_ON_CLEAR)
@@ -241,6 +248,9 @@ static uint8_t press_shifted(CalculatorState *s, uint8_t key, uint8_t fresh)
     case SHIFTED_STANDARD_DEVIATION:
         show_statistic(s, statistics_deviation);
         break;
+    case SHIFTED_AMORTIZE:
+        amortization_key(s, fresh);
+        break;
     case SHIFTED_CLEAR_STATISTICS:
         calculator_take_value(s);
         statistics_clear(&s->user.statistics);
@@ -284,7 +294,8 @@ static void press(CalculatorState *s, uint8_t key, uint8_t fresh)
         chain_operator(s, OPERATION_POWER);
         break;
     case KEY_EQUALS:
-        chain_equals(s);
+        if (!review_next(s))
+            chain_equals(s);
         break;
     case KEY_PERCENT:
         chain_percent(s);

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "arithmetic/decimal.h"
+#include "finance/amortization.h"
 #include "finance_shown.h"
 #include "number_entry.h"
 #include "user_data.h"
@@ -43,6 +44,7 @@ typedef struct {
     decimal repeat_operand;
 
     FinanceState finance;
+    Amortization amortization; /* the figures of the last AMORT, which = shows in turn */
 
     uint8_t shift;             /* SHIFT pressed: the next key gives its shifted function */
     uint8_t awaiting;          /* enum AwaitedDigit */

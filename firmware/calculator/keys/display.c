@@ -30,12 +30,18 @@ static void light(uint8_t *image, uint8_t segment)
     image[segment / 8] |= (uint8_t)(1 << (segment % 8));
 }
 
-static void put_glyph(uint8_t *image, uint8_t position, uint8_t glyph)
+/* `segments` a seven-segment pattern, bit 0 segment a ... bit 6 segment g. */
+static void put_segments(uint8_t *image, uint8_t position, uint8_t segments)
 {
     uint8_t bit;
     for (bit = 0; bit < GLYPH_SEGMENTS; ++bit)
-        if (glyph_segments[glyph] & (1 << bit))
+        if (segments & (1 << bit))
             light(image, lcd_digit_segments[position][LCD_PART_A + bit]);
+}
+
+static void put_glyph(uint8_t *image, uint8_t position, uint8_t glyph)
+{
+    put_segments(image, position, glyph_segments[glyph]);
 }
 
 /* `count` digits, most significant first, the last of them at `last_position`;
@@ -127,6 +133,62 @@ static void put_scientific(uint8_t *image, const ValueLayout *layout)
     put_exponent(image, (uint8_t)(exponent < 0 ? -exponent : exponent), exponent < 0);
 }
 
+/* The names of the financial values that have one, as seven-segment
+   patterns: AMORT's figures (`Int`, `Prn`, `bAL`), and a cash flow's
+   amount or Nj by its number (`CF3`, `n3`). */
+#define LABEL_MAX 4
+static const uint8_t amortization_words[3][3] = {
+    { 0x30, 0x54, 0x78 },   /* I n t */
+    { 0x73, 0x50, 0x54 },   /* P r n */
+    { 0x7C, 0x77, 0x38 }    /* b A L */
+};
+static const uint8_t flow_word[] = { 0x39, 0x71 };   /* C F */
+static const uint8_t repeat_word[] = { 0x54 };       /* n */
+
+/* The label of the value shown, and its width; 0 for none. */
+static uint8_t label_of(const FinanceState *f, uint8_t label[LABEL_MAX])
+{
+    uint8_t width = 0, i;
+    switch (f->shown) {
+    case FINANCE_SHOWN_INTEREST:
+    case FINANCE_SHOWN_PRINCIPAL:
+    case FINANCE_SHOWN_BALANCE:
+        for (i = 0; i < 3; ++i)
+            label[i] = amortization_words[f->shown - FINANCE_SHOWN_INTEREST][i];
+        return 3;
+    case FINANCE_SHOWN_CASH_FLOW:
+        label[width++] = flow_word[0];
+        label[width++] = flow_word[1];
+        break;
+    case FINANCE_SHOWN_REPEAT:
+        label[width++] = repeat_word[0];
+        break;
+    default:
+        return 0;
+    }
+    if (f->flow >= 10)
+        label[width++] = glyph_segments[f->flow / 10];
+    label[width++] = glyph_segments[f->flow % 10];
+    return width;
+}
+
+/* The label in the leftmost digits when the fixed form leaves a column
+   after it, which takes the value's minus; returns whether it is shown. */
+static uint8_t put_label(uint8_t *image, const FinanceState *f, const ValueLayout *layout)
+{
+    uint8_t label[LABEL_MAX];
+    uint8_t width = label_of(f, label);
+    uint8_t digits = (uint8_t)(integer_digits(&layout->shown) + layout->decimals);
+    uint8_t i;
+    if (width == 0 || layout->scientific || width + 1 + digits > LCD_DIGITS)
+        return 0;
+    for (i = 0; i < width; ++i)
+        put_segments(image, i, label[i]);
+    if (dec_is_negative(&layout->shown))
+        put_glyph(image, (uint8_t)(LCD_DIGITS - 1 - digits), GLYPH_MINUS);
+    return 1;
+}
+
 static void layout_scientific(const decimal *value, ValueLayout *layout)
 {
     uint8_t decimals = MANTISSA_PLACES - 1;
@@ -183,6 +245,8 @@ static uint8_t put_value(const CalculatorState *s, uint8_t *image)
         put_scientific(image, &layout);
     else
         put_fixed(image, &layout);
+    if (put_label(image, &s->finance, &layout))
+        return 0;
     if (dec_is_negative(&layout.shown))
         light(image, LCD_MINUS);
     return layout.scientific;

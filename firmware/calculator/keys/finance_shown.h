@@ -22,12 +22,17 @@ enum FinancialValue {
     FINANCE_SHOWN_P_YR,
     FINANCE_SHOWN_NPV,
     FINANCE_SHOWN_IRR,
-    FINANCE_SHOWN_CASH_FLOW
+    FINANCE_SHOWN_CASH_FLOW,   /* the amount of flow `flow` */
+    FINANCE_SHOWN_REPEAT,      /* the Nj of flow `flow` */
+    FINANCE_SHOWN_INTEREST,    /* AMORT's figures */
+    FINANCE_SHOWN_PRINCIPAL,
+    FINANCE_SHOWN_BALANCE
 };
 
 typedef struct {
     uint8_t shown;   /* enum FinancialValue */
     uint8_t before;  /* what was shown before the key being handled */
+    uint8_t flow;    /* the cash flow last stored, shown or corrected */
 } FinanceState;
 
 /* Power-on and CLR ALL: no financial value shown. */

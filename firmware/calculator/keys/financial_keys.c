@@ -61,6 +61,17 @@ static void show_outcome(CalculatorState *s, uint8_t status, const decimal *valu
     s->fresh = fresh;
 }
 
+void finance_show_outcome(CalculatorState *s, uint8_t status, const decimal *value, uint8_t shown,
+                          uint8_t fresh)
+{
+    show_outcome(s, status, value, shown, fresh);
+}
+
+void finance_show_busy(uint8_t busy)
+{
+    show_busy(busy);
+}
+
 /* The TVM register of a key, or TVM_REGISTERS for another key. */
 static uint8_t tvm_register(uint8_t key)
 {
@@ -219,9 +230,11 @@ uint8_t financial_key(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t 
     } else if (key == KEY_CFJ) {
         const decimal *amount = calculator_take_value(s);
         show(s, cash_flows_add(flows, amount), amount, FINANCE_SHOWN_CASH_FLOW);
+        s->finance.flow = (uint8_t)(flows->count - 1);
     } else if (key == KEY_NJ) {
         const decimal *repeat = calculator_take_value(s);
-        show(s, cash_flows_set_repeat(flows, repeat), repeat, FINANCE_SHOWN_CASH_FLOW);
+        show(s, cash_flows_set_repeat(flows, repeat), repeat, FINANCE_SHOWN_REPEAT);
+        s->finance.flow = (uint8_t)(flows->count - 1);
     } else {
         return 0;
     }

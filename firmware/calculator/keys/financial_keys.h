@@ -18,6 +18,14 @@ uint8_t financial_key(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t 
    other key returns 0 and changes nothing. */
 uint8_t financial_store_or_recall(CalculatorState *s, uint8_t key, uint8_t shifted, uint8_t recall);
 
+/* For the keys of review_keys.h: shows the financial value `shown`, or
+   the error `status`, as the financial keys do; for DEC_STOPPED the
+   display and x stay as they were before the key, x `fresh` as it was. */
+void finance_show_outcome(CalculatorState *s, uint8_t status, const decimal *value, uint8_t shown,
+                          uint8_t fresh);
+/* BUSY lit (1) or put out (0). */
+void finance_show_busy(uint8_t busy);
+
 /* Called with 1 before a key's solution that searches (I/YR and IRR) and
    with 0 after it, so that the board support can light BUSY meanwhile. */
 typedef void (*BusyIndicator)(uint8_t busy);

@@ -3,8 +3,8 @@
 // display's last change, and to the CPU asleep again with every timer
 // stopped. Every key of the key-sequence tables, each typed once the one
 // before is done, and y^x, LN, e^x, LOG, 10^x, EFF% and NOM% over a spread
-// of arguments; and how soon ON/C stops a search. Also the image's size and
-// the RAM the firmware uses. Not a test: run it by hand.
+// of arguments; and how soon ON/C stops a search or an amortization schedule.
+// Also the image's size and the RAM the firmware uses. Not a test: run it by hand.
 //
 //   ./build/tests/firmware/board/firmware_timing_report
 #include <algorithm>
@@ -22,7 +22,8 @@
 namespace {
 
 constexpr std::uint64_t keyGoal = 800'000;
-// I/YR and IRR (SHIFT NPV) search for a rate: 1 s at worst.
+// I/YR and IRR (SHIFT NPV) search for a rate, AMORT (SHIFT STO) works out a
+// schedule payment by payment, with BUSY lit: 1 s at worst.
 constexpr std::uint64_t searchGoal = 8'000'000;
 constexpr std::uint64_t transcendentalGoal = 2'400'000;
 constexpr std::uint64_t longestKey = 50'000'000;
@@ -99,7 +100,7 @@ std::vector<std::string> keyLabels(const std::string& keys) {
     return labels;
 }
 
-bool searches(const std::string& name) { return name == "I/YR" || name == "SHIFT NPV"; }
+bool searches(const std::string& name) { return name == "I/YR" || name == "SHIFT NPV" || name == "SHIFT STO"; }
 
 // A key that leaves the display as it was shows "-" for its display time.
 void printRow(const std::string& name, const KeyTime& time, std::uint64_t goal) {
@@ -169,12 +170,12 @@ int main() {
     }
 
     std::printf("States from a key going down to the display's last change, and to the CPU asleep again\n"
-                "(worst case of each key over the key-sequence tables; goal %llu, %llu for I/YR and IRR,\n"
-                "which search):\n",
+                "(worst case of each key over the key-sequence tables; goal %llu, %llu for I/YR, IRR\n"
+                "and AMORT, which light BUSY):\n",
                 static_cast<unsigned long long>(keyGoal), static_cast<unsigned long long>(searchGoal));
     std::printf("  %-12s %10s %10s\n", "key", "display", "asleep");
     for (const auto& [name, time] : byKey) printRow(name, time, searches(name) ? searchGoal : keyGoal);
-    std::printf("Worst of all keys but I/YR and IRR:\n");
+    std::printf("Worst of all keys but I/YR, IRR and AMORT:\n");
     printRow("", worst, keyGoal);
 
     std::printf("\ny^x, LN and e^x over a spread of arguments (the last key; goal %llu):\n",
@@ -212,13 +213,16 @@ int main() {
                                            "1 SHIFT ± 6 SHIFT I/YR 5 SHIFT RCL", "1 SHIFT ± 99 SHIFT I/YR 5 SHIFT RCL"}),
              keyGoal);
 
-    std::printf("\nON/C while a search works, from ON/C down to BUSY off (goal %llu):\n",
+    std::printf("\nON/C while a search or AMORT works, from ON/C down to BUSY off (goal %llu):\n",
                 static_cast<unsigned long long>(stopGoal));
     printRow("I/YR", worstStop({"360 N 200000 PV 1264.14 ± PMT 0 FV I/YR", "SHIFT PV 36 N 25000 PV 450 ± PMT 12000 ± FV I/YR",
                                 "10 N 1000 PV 100 PMT 0 FV I/YR"}),
              stopGoal);
     printRow("IRR", worstStop({cashFlowKeys("1000000 ±", 30, 99) + " SHIFT NPV",
                                cashFlowKeys("100000 ±", 10, 12) + " SHIFT NPV"}),
+             stopGoal);
+    printRow("AMORT", worstStop({"360 N 6.5 I/YR 200000 PV 1264.14 ± PMT 360 SHIFT STO",
+                                 "DISP . 360 N 6.5 I/YR 200000 PV 1264.14 ± PMT 360 SHIFT STO"}),
              stopGoal);
 
     const std::uint16_t bssEnd = requiredRomSymbol(FIRMWARE_SYMBOLS, "_bss_end");

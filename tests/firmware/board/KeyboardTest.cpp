@@ -81,7 +81,7 @@ TEST_F(Keyboard, OnCWhileBusyStopsTheSearchAndWhatShowedBeforeStays) {
 
 TEST_F(Keyboard, OnCWhileIrrSearchesLeavesTheFlowShownAndIYrAsTheyWere) {
     ASSERT_NO_FATAL_FAILURE(stopWhileBusy("4 I/YR " + longCashFlows(), "SHIFT NPV", "ON/C"));
-    EXPECT_EQ(session.display(), "70.00 [CF]");
+    EXPECT_EQ(session.display(), "n30     70.00 [CF]");
     ASSERT_TRUE(session.type(keyNumbers("RCL I/YR")));
     EXPECT_EQ(session.display(), "4.00 [I/YR]");
 }

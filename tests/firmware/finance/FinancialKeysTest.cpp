@@ -2,7 +2,8 @@
 // reference/financial_key_sequences.txt (written by make_finance_cases.py
 // from the same reference as the table of cases) gives its display on the
 // host and, built for the H8/300, on the emulated chip; BUSY is lit around
-// the solutions that search, and a search that ON/C stops changes nothing.
+// the solutions that search and the amortization schedule, and a search or
+// schedule that ON/C stops changes nothing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -74,6 +75,8 @@ TEST(FinancialKeysBusy, LitWhileARateIsSearchedFor) {
         {"100 ± CFj 150 CFj SHIFT NPV", {1, 0}},
         {"360 N 6.5 I/YR 200000 PV 0 FV PMT", {}},
         {"100 ± CFj 150 CFj 10 I/YR NPV", {}},
+        {"360 N 6.5 I/YR 200000 PV 0 FV PMT 12 SHIFT STO", {1, 0}},
+        {"360 N 6.5 I/YR 200000 PV 0 FV PMT 12 SHIFT STO = SHIFT STO", {1, 0}},
     };
     for (const auto& c : cases) {
         HostKeys keys;
@@ -91,10 +94,13 @@ TEST(FinancialKeysStopped, LeaveTheDisplayAndTheRegistersAsTheyWere) {
     } cases[] = {
         {"360 N 200000 PV 1264.14 ± PMT 0 FV I/YR", "0.00 [FV]"},
         {"360 N 200000 PV 1264.14 ± PMT 0 FV I/YR RCL I/YR", "0.00 [I/YR]"},
-        {"100 ± CFj 150 CFj SHIFT NPV", "150.00 [CF]"},
+        {"100 ± CFj 150 CFj SHIFT NPV", "CF1    150.00 [CF]"},
         {"100 ± CFj 150 CFj 7 SHIFT NPV", "7."},
         {"100 ± CFj 150 CFj 7 SHIFT NPV PV", "7.00 [PV]"},
         {"100 ± CFj 150 CFj 2 × 3 = SHIFT NPV PV", "6.00 [PV]"},
+        {"360 N 6.5 I/YR 200000 PV 0 FV PMT 12 SHIFT STO", "12."},
+        {"360 N 6.5 I/YR 200000 PV 0 FV PMT 1 INPUT 12 SHIFT STO PV", "12.00 [INPUT PV]"},
+        {"360 N 6.5 I/YR 200000 PV 0 FV PMT 2 × 6 = SHIFT STO N", "12.00 [N]"},
     };
     for (const auto& c : cases) {
         HostKeys keys;

@@ -439,9 +439,31 @@ def shown(value, *lit, places=2):
         if rounded == 0:
             rounded = abs(rounded)  # never -0.00
         assert len(rounded.as_tuple().digits) <= 12, "needs more than the fixed form"
-        text = f"{rounded:,.{places}f}"
+        text = f"{rounded:,.{places}f}" + ("." if places == 0 else "")
     lit = sorted(set(lit), key=ANNUNCIATORS.index)
     return text + (f" [{' '.join(lit)}]" if lit else "")
+
+
+def labelled(label, value, *lit, places=2):
+    """The display of a value named by a label in the leftmost digits
+    (AMORT's figures, a cash flow's amount or Nj), when the fixed form
+    leaves a column after the label for the value's minus or a blank;
+    otherwise the value alone."""
+    text = shown(value, places=places)
+    digits = sum(c.isdigit() for c in text)
+    if len(label) + 1 + digits <= 12:
+        minus = text.startswith("-")
+        text = label + " " * (12 - len(label) - digits - minus) + text
+    lit = sorted(set(lit), key=ANNUNCIATORS.index)
+    return text + (f" [{' '.join(lit)}]" if lit else "")
+
+
+def flow_shown(j, amount, *lit):
+    return labelled(f"CF{j}", D(amount), "CF", *lit)
+
+
+def repeat_shown(j, repeat, *lit):
+    return labelled(f"n{j}", D(repeat), "CF", *lit)
 
 
 def solved(unknown, begin, per_year, **registers):
@@ -542,12 +564,12 @@ def key_sequences():
     yield "10 N 1000 PV 10 ± PMT 1000 FV I/YR", shown(
         failing(solved("I/YR", False, 12, n=10, pv=1000, pmt=-10, fv=1000), NO_SOLUTION))
     yield "# Cash flows: CFj, Nj, NPV at I/YR / P/YR, IRR per year into I/YR, CLR CF", None
-    yield "5 CFj", shown(D(5), "CF")
-    yield "5 CFj 3 Nj", shown(D(3), "CF")
+    yield "5 CFj", flow_shown(0, 5)
+    yield "5 CFj 3 Nj", repeat_shown(0, 3)
     yield "5 CFj 100 Nj", shown(INVALID)
     yield "5 CFj 0 Nj", shown(INVALID)
     yield "3 Nj", shown(INVALID)
-    yield " ".join(["1 CFj"] * 31), shown(D(1), "CF")
+    yield " ".join(["1 CFj"] * 31), flow_shown(30, 1)
     yield " ".join(["1 CFj"] * 32), shown(FULL)
     yield PROJECT_KEYS + " 1 SHIFT I/YR 10 I/YR NPV", shown(
         net_present_value(expanded(parse_flows(PROJECT_FLOWS.split())), D("0.1")), "NPV")
@@ -605,6 +627,148 @@ def key_sequences():
     yield "2 SHIFT y^x N", shown(D(100), "N")
 
 
+# ------------------------------------------------------------- amortization
+
+def amortized(first, last, begin, per_year, annual, pv, pmt, places=2):
+    """Interest paid, principal repaid and the balance after payments first
+    to last, worked out payment by payment with the calculator's periodic
+    rate (I/YR / (100 P/YR) to 12 digits). PV, PMT and each period's
+    interest are rounded half away from zero to `places` decimals, the
+    interest from its exact value (places None: the calculator's 12 digits
+    throughout). Interest and principal have the sign of PMT."""
+    def to_places(value):
+        if places is None:
+            return CALCULATOR.plus(value)
+        return CALCULATOR.plus(value.quantize(Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_UP))
+
+    rate = CALCULATOR.divide(D(annual), CALCULATOR.multiply(100, D(per_year)))
+    payment, balance, interest = to_places(D(pmt)), to_places(D(pv)), Decimal(0)
+    for k in range(1, last + 1):
+        accrued = Decimal(0) if k == 1 and begin else to_places(balance * rate)
+        balance = CALCULATOR.add(CALCULATOR.add(balance, accrued), payment)
+        if k >= first:
+            interest = CALCULATOR.add(interest, accrued)
+    principal = CALCULATOR.add(CALCULATOR.multiply(payment, last - first + 1), interest)
+    return -interest, principal, balance
+
+
+def amortization_shown(figures, figure, *lit, places=2):
+    """The display of AMORT's figure 0 (interest), 1 (principal) or 2
+    (balance), each named and with the annunciator of its register."""
+    label, annunciator = (("Int", "I/YR"), ("Prn", "PMT"), ("bAL", "PV"))[figure]
+    return labelled(label, figures[figure], annunciator, *lit, places=places)
+
+
+def amortization_and_review_sequences():
+    payment = CALCULATOR.plus(solved("PMT", False, 12, n=360, rate="6.5", pv=200000, fv=0))
+    year = amortized(1, 12, False, 12, "6.5", 200000, payment)
+    yield "# AMORT: payments 1 to x, or y to x after y INPUT x; = or AMORT again shows the next figure", None
+    yield MORTGAGE_KEYS + " PMT 12 SHIFT STO", amortization_shown(year, 0)
+    yield MORTGAGE_KEYS + " PMT 12 SHIFT STO =", amortization_shown(year, 1)
+    yield MORTGAGE_KEYS + " PMT 12 SHIFT STO = =", amortization_shown(year, 2)
+    yield MORTGAGE_KEYS + " PMT 12 SHIFT STO = = =", amortization_shown(year, 0)
+    yield MORTGAGE_KEYS + " PMT 12 SHIFT STO SHIFT STO SHIFT STO", amortization_shown(year, 2)
+    yield MORTGAGE_KEYS + " PMT 1 SHIFT STO = =", amortization_shown(
+        amortized(1, 1, False, 12, "6.5", 200000, payment), 2)
+    second_year = amortized(13, 24, False, 12, "6.5", 200000, payment)
+    yield MORTGAGE_KEYS + " PMT 13 INPUT 24 SHIFT STO", amortization_shown(second_year, 0)
+    yield MORTGAGE_KEYS + " PMT 13 INPUT 24 SHIFT STO =", amortization_shown(second_year, 1)
+    yield MORTGAGE_KEYS + " PMT 13 INPUT 24 SHIFT STO = =", amortization_shown(second_year, 2)
+    yield MORTGAGE_KEYS + " PMT 12 SHIFT STO 13 INPUT 24 SHIFT STO = =", amortization_shown(second_year, 2)
+    whole = amortized(1, 360, False, 12, "6.5", 200000, payment)
+    yield MORTGAGE_KEYS + " PMT 360 SHIFT STO", amortization_shown(whole, 0)
+    yield MORTGAGE_KEYS + " PMT 360 SHIFT STO =", amortization_shown(whole, 1)
+    yield MORTGAGE_KEYS + " PMT 360 SHIFT STO = =", amortization_shown(whole, 2)
+    last_year = amortized(349, 360, False, 12, "6.5", 200000, payment)
+    yield MORTGAGE_KEYS + " PMT 349 INPUT 360 SHIFT STO = =", amortization_shown(last_year, 2)
+    yield "# In BEGIN mode the first payment comes at once, without interest", None
+    begin_payment = CALCULATOR.plus(solved("PMT", True, 12, n=360, rate="6.5", pv=200000, fv=0))
+    yield MORTGAGE_KEYS + " SHIFT PV PMT 1 SHIFT STO", amortization_shown(
+        amortized(1, 1, True, 12, "6.5", 200000, begin_payment), 0, "BEGIN")
+    begin_year = amortized(1, 12, True, 12, "6.5", 200000, begin_payment)
+    yield MORTGAGE_KEYS + " SHIFT PV PMT 12 SHIFT STO", amortization_shown(begin_year, 0, "BEGIN")
+    yield MORTGAGE_KEYS + " SHIFT PV PMT 12 SHIFT STO = =", amortization_shown(begin_year, 2, "BEGIN")
+    yield "SHIFT PV 36 N 7.9 I/YR 25000 PV 450 ± PMT 12000 ± FV 36 SHIFT STO = =", amortization_shown(
+        amortized(1, 36, True, 12, "7.9", 25000, -450), 2, "BEGIN")
+    yield "# Amounts and each period's interest rounded to the display: DISP 0, DISP 4, DISP . not at all", None
+    yield "DISP 0 " + MORTGAGE_KEYS + " PMT 12 SHIFT STO =", amortization_shown(
+        amortized(1, 12, False, 12, "6.5", 200000, payment, places=0), 1, places=0)
+    yield "DISP 4 " + MORTGAGE_KEYS + " PMT 60 SHIFT STO = =", amortization_shown(
+        amortized(1, 60, False, 12, "6.5", 200000, payment, places=4), 2, places=4)
+    yield "DISP . " + MORTGAGE_KEYS + " PMT 60 SHIFT STO = = DISP 4", shown(
+        amortized(1, 60, False, 12, "6.5", 200000, payment, places=None)[2], places=4)
+    yield "12 N 1 SHIFT I/YR 8 I/YR 1000 PV 90 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 1, 8, 1000, -90), 2)
+    yield "# Interest half a unit off: rounded away from zero, for a loan and for savings", None
+    yield "DISP 0 12 N 1 SHIFT I/YR 50 I/YR 1001 PV 500 ± PMT 12 SHIFT STO", amortization_shown(
+        amortized(1, 12, False, 1, 50, 1001, -500, places=0), 0, places=0)
+    yield "DISP 0 12 N 1 SHIFT I/YR 50 I/YR 1001 PV 500 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 1, 50, 1001, -500, places=0), 2, places=0)
+    yield "DISP 0 12 N 1 SHIFT I/YR 50 I/YR 1001 ± PV 1 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 1, 50, -1001, -1, places=0), 2, places=0)
+    yield "12 N 6 I/YR 100 PV 1 ± PMT 6 INPUT 12 SHIFT STO", amortization_shown(
+        amortized(6, 12, False, 12, 6, 100, -1), 0)
+    yield "# A payment below the interest: the balance grows", None
+    yield "120 N 12 I/YR 10000 PV 50 ± PMT 120 SHIFT STO = =", amortization_shown(
+        amortized(1, 120, False, 12, 12, 10000, -50), 2)
+    yield "# Amounts of 10^12 units of the last place and more, and very small ones", None
+    yield "DISP 0 36 N 7.25 I/YR 900000000000 PV 27893000000 ± PMT 36 SHIFT STO = =", amortization_shown(
+        amortized(1, 36, False, 12, "7.25", 900000000000, -27893000000, places=0), 2, places=0)
+    yield "DISP 9 12 N 9 I/YR 1000 PV 87.45 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 12, 9, 1000, "-87.45", places=9), 2, places=9)
+    yield "DISP 9 12 N 9 I/YR 10 PV 0.87 ± PMT 12 SHIFT STO = =", amortization_shown(
+        amortized(1, 12, False, 12, 9, 10, "-0.87", places=9), 2, places=9)
+    yield "12 N 6 I/YR 0.05 PV 0.01 ± PMT 12 SHIFT STO", amortization_shown(
+        amortized(1, 12, False, 12, 6, "0.05", "-0.01"), 0)
+    yield "# A figure too wide for its name shows alone, with its annunciator", None
+    big = amortized(1, 12, False, 12, "6.5", 20000000, -126414)
+    yield MORTGAGE_KEYS + " 20000000 PV 126414 ± PMT 12 SHIFT STO", amortization_shown(big, 0)
+    yield MORTGAGE_KEYS + " 20000000 PV 126414 ± PMT 12 SHIFT STO = =", amortization_shown(big, 2)
+    yield "# = with an operation pending works it out; a new number starts a new range", None
+    yield MORTGAGE_KEYS + " PMT 1000 + 12 SHIFT STO =", shown(CALCULATOR.add(1000, year[0]))
+    yield MORTGAGE_KEYS + " PMT 1000 + 12 SHIFT STO SHIFT STO", amortization_shown(year, 1)
+    yield MORTGAGE_KEYS + " PMT 12 SHIFT STO 5 =", shown(D(5))
+    yield "# Errors: a range not of whole payments within 1 to N, first after last, no payment, no loan", None
+    yield MORTGAGE_KEYS + " PMT 0 SHIFT STO", shown(INVALID)
+    yield MORTGAGE_KEYS + " PMT 12.5 SHIFT STO", shown(INVALID)
+    yield MORTGAGE_KEYS + " PMT 361 SHIFT STO", shown(INVALID)
+    yield MORTGAGE_KEYS + " PMT 24 INPUT 12 SHIFT STO", shown(INVALID)
+    yield MORTGAGE_KEYS + " PMT 0 INPUT 12 SHIFT STO", shown(INVALID)
+    yield MORTGAGE_KEYS + " 0 PMT 12 SHIFT STO", shown(INVALID)
+    yield "12 SHIFT STO", shown(INVALID)
+    yield "# Cash flows: each shows its number while entered; j RCL CFj, j RCL Nj, = the next figure", None
+    flows = parse_flows(PROJECT_FLOWS.split())
+    yield PROJECT_KEYS, repeat_shown(3, 2)
+    yield PROJECT_KEYS + " 0 RCL CFj", flow_shown(0, -10000)
+    yield PROJECT_KEYS + " 1 RCL CFj", flow_shown(1, 2000)
+    yield PROJECT_KEYS + " 1 RCL CFj =", repeat_shown(1, 5)
+    yield PROJECT_KEYS + " 1 RCL CFj = =", flow_shown(2, 3000)
+    yield PROJECT_KEYS + " 3 RCL Nj =", flow_shown(0, -10000)
+    yield PROJECT_KEYS + " 2 RCL Nj", repeat_shown(2, 1)
+    yield PROJECT_KEYS + " 1 RCL CFj + 1 =", shown(D(2001))
+    yield PROJECT_KEYS + " 1 RCL CFj SHIFT STO", shown(INVALID)
+    yield PROJECT_KEYS + " 4 RCL CFj", shown(INVALID)
+    yield PROJECT_KEYS + " 1.5 RCL CFj", shown(INVALID)
+    yield "RCL CFj", shown(INVALID)
+    yield "2000000 ± CFj", shown(D(-2000000), "CF")
+    yield "# x STO CFj, x STO Nj correct the flow last stored or shown; NPV and IRR take the correction", None
+    corrected = [(D(-10000), 1), (D(2000), 5), (D(3500), 1), (D(4000), 2)]
+    yield PROJECT_KEYS + " 2 RCL CFj 3500 STO CFj", flow_shown(2, 3500)
+    yield PROJECT_KEYS + " 2 RCL CFj 3500 STO CFj 1 SHIFT I/YR 10 I/YR NPV", shown(
+        net_present_value(expanded(corrected), D("0.1")), "NPV")
+    yield PROJECT_KEYS + " 2 RCL CFj 3500 STO CFj 1 SHIFT I/YR SHIFT NPV", shown(
+        irr_of(1, flow_text(corrected)), "IRR")
+    lengthened = [(D(-10000), 1), (D(2000), 7), (D(3000), 1), (D(4000), 2)]
+    yield PROJECT_KEYS + " 1 RCL Nj 7 STO Nj", repeat_shown(1, 7)
+    yield PROJECT_KEYS + " 1 RCL CFj 7 STO Nj 1 SHIFT I/YR SHIFT NPV", shown(
+        irr_of(1, flow_text(lengthened)), "IRR")
+    yield PROJECT_KEYS + " 5000 STO CFj 1 SHIFT I/YR 10 I/YR NPV", shown(net_present_value(
+        expanded(flows[:3] + [(D(5000), 2)]), D("0.1")), "NPV")
+    yield PROJECT_KEYS + " 1 RCL Nj 100 STO Nj", shown(INVALID)
+    yield PROJECT_KEYS + " 1 RCL Nj 100 STO Nj ON/C 1 RCL Nj", repeat_shown(1, 5)
+    yield "5 STO CFj", shown(INVALID)
+
+
 def main():
     lines = [*tvm_lines(), *eff_lines(), *npv_lines(), *irr_lines()]
     with open(os.path.join(HERE, "finance_cases.txt"), "w") as table:
@@ -614,7 +778,7 @@ def main():
     with open(os.path.join(HERE, "financial_key_sequences.txt"), "w") as table:
         table.write("# Written by make_finance_cases.py: edit that script and run it again.\n"
                     "# Keys are separated by spaces; each line is keys, a tab, the display.\n")
-        for keys, display in key_sequences():
+        for keys, display in [*key_sequences(), *amortization_and_review_sequences()]:
             table.write(keys + "\n" if display is None else f"{keys}\t{display}\n")
 
 
