@@ -152,6 +152,37 @@ TEST(DecimalInterfaceTest, ErrorsPassThroughEveryFunction) {
     EXPECT_EQ(dec_status(&taken), DEC_DIVIDE_BY_ZERO);
 }
 
+// A period's interest: the exact product rounded once to the places kept,
+// half away from zero, never first to 12 digits (which would turn
+// 0.2073499999999388 into 0.20735 and then 0.2074).
+TEST(DecimalInterfaceTest, ProductRoundedOnceToPlaces) {
+    const struct {
+        const char* a;
+        const char* b;
+        std::int8_t places;
+        const char* expected;
+    } cases[] = {
+        {"738.342608038", "0.000280831686730", 4, "2.07300000000E-1"},
+        {"1001", "0.5", 0, "5.01000000000E2"},
+        {"-1001", "0.5", 0, "-5.01000000000E2"},
+        {"200000", "0.00541666666667", 2, "1.08333000000E3"},
+        {"0.005", "1", 2, "1.00000000000E-2"},
+        {"0.004", "1", 2, "0"},
+        {"123456789012", "3", 2, "3.70370367036E11"},
+    };
+    for (const auto& c : cases) {
+        const decimal a = number(c.a);
+        const decimal b = number(c.b);
+        decimal result;
+        dec_mul_round(&result, &a, &b, c.places);
+        EXPECT_EQ(text(result), c.expected) << c.a << " * " << c.b << " to " << int(c.places);
+    }
+    const decimal overflow = error(DEC_OVERFLOW);
+    decimal result;
+    dec_mul_round(&result, &overflow, &overflow, 2);
+    EXPECT_EQ(dec_status(&result), DEC_OVERFLOW);
+}
+
 // Callers write results over operands (x = x * y): the same result whether
 // the result is a separate variable or either operand.
 TEST(DecimalInterfaceTest, ResultsMayOverwriteOperands) {
