@@ -119,6 +119,10 @@ void KeyQueue::bringForward() {
     if (machine.interruptWaiting()) return;
     for (const EventQueue::Entry& entry : machine.eventQueue.list()) {
         Event* event = entry.event;
+        // The last key step has yet to reach the switch (the host's turns can
+        // run out right after it was given): it comes first, and nothing may
+        // go ahead of it.
+        if (dynamic_cast<KeyPressDown*>(event) || dynamic_cast<KeyPressUp*>(event)) return;
         if (event != this && dynamic_cast<KeyPressTimed*>(event) == nullptr) continue;
         if (event == this) nextAt = machine.machineTime;
         if (entry.due > machine.machineTime) {

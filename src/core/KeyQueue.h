@@ -62,7 +62,8 @@ public:
     static constexpr int haltedTurnLimit = 10;
     void hostTurnWhileHalted();
     // The next key event (the end of a typed key, the queue's next step)
-    // comes now, unless an interrupt is about to wake the CPU.
+    // comes now, unless an interrupt is about to wake the CPU or a key
+    // pressed or released has yet to reach the switch.
     void bringForward();
 
     // Event

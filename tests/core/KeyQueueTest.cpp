@@ -199,6 +199,19 @@ TEST_F(KeyQueueTest, AfterHostTurnsAtOneMachineTimeTheNextKeyEventComes) {
     machine->cancel(ticker);
 }
 
+// The host's turns can run out right after a click was given, before the
+// press has reached the switch (a turn may follow the last with no slice
+// between): the press still comes first, then the release.
+TEST_F(KeyQueueTest, TurnsRunningOutBeforeThePressReachesTheSwitchKeepTheOrder) {
+    machine->powerDown.powerMode = PowerMode::SleepHigh;
+    for (int turn = 1; turn < KeyQueue::haltedTurnLimit; ++turn) keys().hostTurnWhileHalted();
+    keys().give(KeyAction::press(1));
+    keys().give(KeyAction::release(1));
+    keys().hostTurnWhileHalted();
+    run();
+    expectChanges({{0, 1, true}, {0, 1, false}});
+}
+
 // At the close: nothing more is pressed, and what the queue holds down goes
 // up by events that a saved state keeps.
 TEST_F(KeyQueueTest, AbandonedItLetsGoOfItsKeysAndDropsTheRest) {

@@ -108,13 +108,11 @@ TEST_F(TypingUnderLoad, EveryPastedAndTypedNumberArrivesWhole) {
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
 }
 
-// Three clicks sent in one burst, faster than a hand clicks. Under load a
-// click after the first is still lost now and then ("59." for 590), though
-// the key queue passes the same bursts at any host timing when driven
-// directly (test_typing_host_timing): the loss lies between the X server and
-// the panel. Disabled until that is found; run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(TypingUnderLoad, DISABLED_EveryClickedNumberArrivesWhole) {
+// Three clicks sent in one burst, faster than a hand clicks: a slow window
+// callback and the overdue call after it are two host turns with no slice
+// between, and the queue's steps must keep their order however the host
+// turns fall.
+TEST_F(TypingUnderLoad, EveryClickedNumberArrivesWhole) {
     std::mt19937 random(23);
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
