@@ -7,7 +7,7 @@
 
 KeyQueue::KeyQueue(Machine& owner) : machine(owner) {}
 
-void KeyQueue::holdBackWhileLit(int segment, int exemptKey) {
+void KeyQueue::holdBackWhileLit(int segment, KeyNumber exemptKey) {
     busySegment = segment;
     exemptKeyNumber = exemptKey;
 }
@@ -75,12 +75,12 @@ void KeyQueue::applyNext() {
         break;
     case KeyAction::Kind::Press:
         machine.pressKey(action.keyNumber);
-        pressed.set(static_cast<std::size_t>(action.keyNumber));
+        pressed.set(static_cast<std::size_t>(action.keyNumber.value));
         nextAt = now + holdStates;
         break;
     case KeyAction::Kind::Release:
         machine.releaseKey(action.keyNumber);
-        pressed.reset(static_cast<std::size_t>(action.keyNumber));
+        pressed.reset(static_cast<std::size_t>(action.keyNumber.value));
         nextAt = now + holdStates;
         break;
     }
@@ -90,19 +90,19 @@ void KeyQueue::abandon() {
     waiting.clear();
     if (armed) machine.cancel(*this);
     armed = false;
-    for (int key = 1; key < static_cast<int>(pressed.size()); ++key)
-        if (pressed.test(static_cast<std::size_t>(key))) machine.releaseKey(key);
+    for (int key = 1; key <= Keys::count; ++key)
+        if (pressed.test(static_cast<std::size_t>(key))) machine.releaseKey(KeyNumber{key});
     pressed.reset();
 }
 
 void KeyQueue::releaseKeysLeftDown() {
-    std::bitset<41> released;
+    std::bitset<Keys::count + 1> released;
     for (const EventQueue::Entry& entry : machine.eventQueue.list()) {
-        if (const auto* up = dynamic_cast<const KeyPressUp*>(entry.event)) released.set(static_cast<std::size_t>(up->key()));
-        if (const auto* timed = dynamic_cast<const KeyPressTimed*>(entry.event)) released.set(static_cast<std::size_t>(timed->key()));
+        if (const auto* up = dynamic_cast<const KeyPressUp*>(entry.event)) released.set(static_cast<std::size_t>(up->key().value));
+        if (const auto* timed = dynamic_cast<const KeyPressTimed*>(entry.event)) released.set(static_cast<std::size_t>(timed->key().value));
     }
-    for (int key = 1; key < static_cast<int>(released.size()); ++key)
-        if (machine.chip.keySwitch(key).state() == 1 && !released.test(static_cast<std::size_t>(key))) machine.releaseKey(key);
+    for (int key = 1; key <= Keys::count; ++key)
+        if (machine.chip.keySwitch(KeyNumber{key}).state() == 1 && !released.test(static_cast<std::size_t>(key))) machine.releaseKey(KeyNumber{key});
 }
 
 void KeyQueue::hostTurnWhileHalted() {

@@ -64,19 +64,21 @@ void Machine::runUntil(std::uint64_t until) {
 
 void Machine::stop() { running = false; }
 
-void Machine::pressKey(int keyNumber) { schedule(*new KeyPressDown(chip, keyNumber)); }
+void Machine::pressKey(KeyNumber keyNumber) { schedule(*new KeyPressDown(chip, keyNumber)); }
 
-void Machine::releaseKey(int keyNumber) { schedule(*new KeyPressUp(chip, keyNumber)); }
+void Machine::releaseKey(KeyNumber keyNumber) { schedule(*new KeyPressUp(chip, keyNumber)); }
 
-void Machine::pressKeyFor(std::uint32_t duration, int keyNumber) {
+void Machine::pressKeyFor(std::uint32_t duration, KeyNumber keyNumber) {
     schedule(*new KeyPressTimed(chip, keyNumber, duration));
 }
 
 bool Machine::loadRom(const std::uint8_t* data, std::uint32_t size) { return addressSpace.loadRom(data, size); }
 
-void Machine::readDisplay(std::uint8_t* buffer, std::uint32_t count) {
+DisplayImage Machine::readDisplay() {
     addressSpace.clearDisplayChanged();
-    for (std::uint32_t i = 0; i < count; ++i) buffer[i] = shownDisplayByte(i);
+    DisplayImage image;
+    for (std::uint32_t i = 0; i < image.size(); ++i) image[i] = shownDisplayByte(i);
+    return image;
 }
 
 std::uint8_t Machine::shownDisplayByte(std::uint32_t index) {

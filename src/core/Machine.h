@@ -31,12 +31,12 @@ public:
     void reset() override;
     void run() override;
     void stop() override;
-    void pressKey(int keyNumber) override;
-    void releaseKey(int keyNumber) override;
-    void pressKeyFor(std::uint32_t duration, int keyNumber) override;
+    void pressKey(KeyNumber keyNumber) override;
+    void releaseKey(KeyNumber keyNumber) override;
+    void pressKeyFor(std::uint32_t duration, KeyNumber keyNumber) override;
     void giveKey(KeyAction action) override { keyQueue.give(action); }
     bool loadRom(const std::uint8_t* data, std::uint32_t size) override;
-    void readDisplay(std::uint8_t* buffer, std::uint32_t count) override;
+    DisplayImage readDisplay() override;
     bool displayChanged() override;
     void readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) override;
 

@@ -46,22 +46,22 @@ void HeadlessSession::play() {
         bool goOn = true;
         switch (step.kind) {
         case ScriptStep::Kind::Press:
-            machine.pressKey(KeyCode::keyNumber(step.keyCode));
+            machine.pressKey(keyNumberOf(step.keyCode));
             break;
         case ScriptStep::Kind::Release:
-            machine.releaseKey(KeyCode::keyNumber(step.keyCode));
+            machine.releaseKey(keyNumberOf(step.keyCode));
             break;
         case ScriptStep::Kind::Hold:
-            machine.pressKey(KeyCode::keyNumber(step.keyCode));
+            machine.pressKey(keyNumberOf(step.keyCode));
             goOn = runFor(step.states);
-            machine.releaseKey(KeyCode::keyNumber(step.keyCode));
+            machine.releaseKey(keyNumberOf(step.keyCode));
             break;
         case ScriptStep::Kind::Wait:
             goOn = runFor(step.states);
             break;
         case ScriptStep::Kind::Type:
             // Through the key queue, as the window types.
-            for (unsigned char c : step.text) machine.giveKey(KeyAction::type(KeyCode::keyNumber(characters.keyCodeFor(c))));
+            for (unsigned char c : step.text) machine.giveKey(KeyAction::type(keyNumberOf(characters.keyCodeFor(c))));
             goOn = runUntilTyped();
             break;
         }

@@ -41,7 +41,7 @@ std::string formatRegisters(const Machine& machine) {
     return text;
 }
 
-std::string formatDisplayBytes(const std::uint8_t (&display)[16]) {
+std::string formatDisplayBytes(const DisplayImage& display) {
     std::string text = "display:";
     for (std::uint8_t byte : display) {
         text += ' ';

@@ -72,11 +72,11 @@ std::optional<SavedEvent> describeEvent(Machine& machine, Event* event) {
     if (event == &machine.chip.watchdog.tick()) return SavedEvent{SavedEventKind::Watchdog};
     if (event == &machine.chip.adConverter.completion()) return SavedEvent{SavedEventKind::AdConversion};
     if (const auto* down = dynamic_cast<const KeyPressDown*>(event))
-        return SavedEvent{SavedEventKind::KeyPressDown, 0, static_cast<std::uint8_t>(down->key())};
+        return SavedEvent{SavedEventKind::KeyPressDown, 0, static_cast<std::uint8_t>(down->key().value)};
     if (const auto* up = dynamic_cast<const KeyPressUp*>(event))
-        return SavedEvent{SavedEventKind::KeyPressUp, 0, static_cast<std::uint8_t>(up->key())};
+        return SavedEvent{SavedEventKind::KeyPressUp, 0, static_cast<std::uint8_t>(up->key().value)};
     if (const auto* timed = dynamic_cast<const KeyPressTimed*>(event))
-        return SavedEvent{SavedEventKind::KeyPressTimed, 0, static_cast<std::uint8_t>(timed->key()),
+        return SavedEvent{SavedEventKind::KeyPressTimed, 0, static_cast<std::uint8_t>(timed->key().value),
                           timed->holdUnits(), timed->isPressed()};
     return std::nullopt;
 }
@@ -95,10 +95,10 @@ Event& eventFor(Machine& machine, const SavedEvent& saved) {
                                         static_cast<std::size_t>(SavedEventKind::TimerA)]->tick();
         case SavedEventKind::Watchdog: return machine.chip.watchdog.tick();
         case SavedEventKind::AdConversion: return machine.chip.adConverter.completion();
-        case SavedEventKind::KeyPressDown: return *new KeyPressDown(machine.chip, saved.keyNumber);
-        case SavedEventKind::KeyPressUp: return *new KeyPressUp(machine.chip, saved.keyNumber);
+        case SavedEventKind::KeyPressDown: return *new KeyPressDown(machine.chip, KeyNumber{saved.keyNumber});
+        case SavedEventKind::KeyPressUp: return *new KeyPressUp(machine.chip, KeyNumber{saved.keyNumber});
         case SavedEventKind::KeyPressTimed:
-            return *new KeyPressTimed(machine.chip, saved.keyNumber, saved.duration, saved.pressed);
+            return *new KeyPressTimed(machine.chip, KeyNumber{saved.keyNumber}, saved.duration, saved.pressed);
     }
     return machine.callbackEvent();
 }

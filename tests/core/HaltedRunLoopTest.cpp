@@ -140,7 +140,7 @@ TEST_F(WakingSlice, WithoutAWakeTheEventStillFiresAtOnce) {
 
 // A key typed while the calculator sleeps: the wake-up must not release it.
 TEST_F(WakingSlice, ATimedKeyPressIsStillDownAfterTheWake) {
-    constexpr int key = 21;
+    constexpr KeyNumber key{21};
     ScriptedEvent& wake = event("wake", 0);
     wake.onFire = [&] { machine->raiseIrq(0); };
     // Halted, the EventCallback's period grows to its cap, so the end of the

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int key = 21;  // KeyCode 35
+constexpr KeyNumber key{21};  // KeyCode 35
 
 class KeyPresses : public ::testing::Test {
 protected:
@@ -42,11 +42,11 @@ TEST(KeyCode, KeysAreNumberedDownTheColumns) {
         int keyNumber;
     };
     for (const Case c : {Case{11, 1}, Case{12, 2}, Case{18, 8}, Case{21, 9}, Case{22, 10}, Case{35, 21}, Case{58, 40}})
-        EXPECT_EQ(KeyCode::keyNumber(c.keyCode), c.keyNumber) << c.keyCode;
+        EXPECT_EQ(keyNumberOf(KeyCode{c.keyCode}).value, c.keyNumber) << c.keyCode;
 }
 
 TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {
-    // Column P33 driving low, so that the key's row line shows the press.
+    // Scan line P33 driving low, so that the key's return line shows the press.
     machine->chip.port3[3]->direction.setState(1);
     machine->chip.reevaluate();
     const std::uint16_t pc = machine->cpu.pc;
@@ -149,9 +149,9 @@ TEST_F(KeyPresses, ATimedPressOfZeroGoesDownAndUpWithNoInstructionBetween) {
 
 TEST(KeyPressEvent, NamesItsKind) {
     auto machine = makeMachine();
-    KeyPressDown down(machine->chip, 1);
-    KeyPressUp up(machine->chip, 1);
-    KeyPressTimed timed(machine->chip, 1, 3);
+    KeyPressDown down(machine->chip, KeyNumber{1});
+    KeyPressUp up(machine->chip, KeyNumber{1});
+    KeyPressTimed timed(machine->chip, KeyNumber{1}, 3);
     EXPECT_STREQ(down.name(), "KeyPressDown");
     EXPECT_STREQ(up.name(), "KeyPressUp");
     EXPECT_STREQ(timed.name(), "KeyPressTimed");

@@ -17,7 +17,7 @@ protected:
     std::uint8_t read(std::uint16_t address) { return machine->addressSpace.readByte(address); }
     void write(std::uint16_t address, std::uint8_t value) { machine->addressSpace.writeByte(address, value); }
     void setKey(int keyCode, std::uint8_t state) {
-        machine->chip.keySwitch(KeyCode::keyNumber(keyCode)).setState(state);
+        machine->chip.keySwitch(keyNumberOf(KeyCode{keyCode})).setState(state);
         machine->chip.reevaluate();
     }
 
@@ -41,7 +41,7 @@ TEST_F(PortRegisters, TheLineOfIrq0IsCutFromP43WhileItsInputOwnsIt) {
     EXPECT_EQ(read(Address::PDR1), 0x01);
 }
 
-TEST_F(PortRegisters, Key35PullsOnlyP17LowWhileTheColumnsDriveLow) {
+TEST_F(PortRegisters, Key35PullsOnlyP17LowWhileTheScanLinesDriveLow) {
     write(Address::PCR3, 0xFF);
     write(Address::PDR3, 0x00);
     write(Address::PUCR1, 0xF0);

@@ -25,7 +25,7 @@ protected:
         machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
         machine->reset();
     }
-    std::uint8_t keyState(int keyCode) { return machine->chip.keySwitch(KeyCode::keyNumber(keyCode)).state(); }
+    std::uint8_t keyState(int keyCode) { return machine->chip.keySwitch(keyNumberOf(KeyCode{keyCode})).state(); }
 
     MachineHandle machine = makeMachine();
     RunnerOptions options;

@@ -41,7 +41,7 @@ public:
     void runTo(int lastTurn) {
         for (; turn < lastTurn && !finished(); ++turn) {
             if (next < keys.size() && atRest())
-                machine->pressKeyFor(CalculatorSession::typedKeyDuration, keys[next++]);
+                machine->pressKeyFor(CalculatorSession::typedKeyDuration, KeyNumber{keys[next++]});
             machine->runSlice();
         }
     }
@@ -54,9 +54,7 @@ public:
     }
 
     std::string display() {
-        std::uint8_t bytes[16];
-        machine->readDisplay(bytes, sizeof bytes);
-        return describeDisplay(bytes);
+        return describeDisplay(machine->readDisplay());
     }
 
     std::vector<std::unique_ptr<SteppingClock>> clocks{1};

@@ -31,8 +31,7 @@ std::pair<int, int> middleOf(const Region& region) {
 }
 
 std::pair<int, int> keyAt(int keyCode) {
-    const int column = keyCode / 10, row = keyCode % 10;
-    return middleOf(regions().keys[static_cast<std::size_t>((row - 1) * KeyCode::columns + column - 1)]);
+    return middleOf(regions().keys[keyIndexOf(KeyCode{keyCode}).at()]);
 }
 
 std::unique_ptr<PageSession> startPage(std::span<const std::uint8_t> state = {}) {

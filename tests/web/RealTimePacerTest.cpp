@@ -57,7 +57,7 @@ TEST_F(RealTimePacerTest, ASleepingCpuWithNothingQueuedWaitsForInput) {
     EXPECT_EQ(machine->eventQueue.list().front().due, callbackDue);
 
     // A key pressed meanwhile is queued: the machine runs again.
-    machine->pressKeyFor(60, 22);
+    machine->pressKeyFor(60, KeyNumber{22});
     EXPECT_FALSE(waitsForInput(*machine));
 }
 

@@ -69,7 +69,7 @@ bool CalculatorSession::runUntilIdle(std::uint64_t states) {
 }
 
 bool CalculatorSession::type(int keyNumber) {
-    machine.pressKeyFor(typedKeyDuration, keyNumber);
+    machine.pressKeyFor(typedKeyDuration, KeyNumber{keyNumber});
     return runUntilIdle(typedKeyStates);
 }
 
@@ -86,9 +86,7 @@ bool CalculatorSession::idle() const {
 }
 
 std::string CalculatorSession::display() {
-    std::uint8_t bytes[16];
-    machine.readDisplay(bytes, sizeof bytes);
-    return describeDisplay(bytes);
+    return describeDisplay(machine.readDisplay());
 }
 
 const std::vector<std::uint8_t>& firmwareImage() {
