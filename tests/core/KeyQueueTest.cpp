@@ -72,7 +72,7 @@ protected:
 
     SteppingClock clock;
     MachineHandle machine = makeMachine(nullptr, nullptr, clock);
-    std::array<bool, 41> wasDown{};
+    std::array<bool, Keys::count + 1> wasDown{};  // by KeyNumber
     std::vector<Change> changes;
 };
 

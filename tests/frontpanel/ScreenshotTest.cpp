@@ -68,8 +68,8 @@ TEST(Screenshot, LastBitLightsSegment427Only) {
 TEST(Screenshot, AllSegmentsLit) {
     DisplayImage display;
     display.fill(0xFF);
-    std::vector<int> all(128);
-    for (int n = 0; n < 128; ++n) all[static_cast<std::size_t>(n)] = n;
+    std::vector<int> all(displaySegmentCount);
+    for (int n = 0; n < displaySegmentCount; ++n) all[static_cast<std::size_t>(n)] = n;
     expectLit(display, all);
 }
 
