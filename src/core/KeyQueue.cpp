@@ -15,7 +15,7 @@ void KeyQueue::holdBackWhileLit(int segment, KeyNumber exemptKey) {
 void KeyQueue::give(KeyAction action) {
     waiting.push_back(action);
     if (armed) return;
-    if (machine.machineTime >= nextAt) applyNext();
+    if (machine.machineTime() >= nextAt) applyNext();
     arm();
 }
 
@@ -25,7 +25,7 @@ void KeyQueue::arm() {
 }
 
 std::uint32_t KeyQueue::delay() {
-    return nextAt > machine.machineTime ? static_cast<std::uint32_t>(nextAt - machine.machineTime) : 0;
+    return nextAt > machine.machineTime() ? static_cast<std::uint32_t>(nextAt - machine.machineTime()) : 0;
 }
 
 // Early, while the CPU is halted, the last key's time is over too once the
@@ -33,9 +33,9 @@ std::uint32_t KeyQueue::delay() {
 // A CPU that sleeps between the ticks of its keyboard's settling cuts the
 // slice short, and the event of the slice fires early then too: not yet.
 void KeyQueue::fire() {
-    if (machine.machineTime < nextAt && !atRest()) return;
+    if (machine.machineTime() < nextAt && !atRest()) return;
     if (waiting.empty()) {
-        nextAt = machine.machineTime;
+        nextAt = machine.machineTime();
         armed = false;
         return;
     }
@@ -57,7 +57,7 @@ bool KeyQueue::heldBack() const {
 }
 
 void KeyQueue::applyNext() {
-    const std::uint64_t now = machine.machineTime;
+    const std::uint64_t now = machine.machineTime();
     auto next = waiting.begin();
     if (heldBack()) {
         next = std::find_if(waiting.begin(), waiting.end(), [this](const KeyAction& a) { return a.keyNumber == exemptKeyNumber; });
@@ -106,8 +106,8 @@ void KeyQueue::releaseKeysLeftDown() {
 }
 
 void KeyQueue::hostTurnWhileHalted() {
-    if (machine.machineTime != haltedAt) {
-        haltedAt = machine.machineTime;
+    if (machine.machineTime() != haltedAt) {
+        haltedAt = machine.machineTime();
         haltedTurns = 0;
     }
     if (++haltedTurns < haltedTurnLimit) return;
@@ -120,10 +120,10 @@ void KeyQueue::bringForward() {
     for (const EventQueue::Entry& entry : machine.eventQueue.list()) {
         Event* event = entry.event;
         if (event != this && dynamic_cast<KeyPressTimed*>(event) == nullptr) continue;
-        if (event == this) nextAt = machine.machineTime;
-        if (entry.due > machine.machineTime) {
+        if (event == this) nextAt = machine.machineTime();
+        if (entry.due > machine.machineTime()) {
             machine.cancel(*event);
-            machine.eventQueue.insert(*event, machine.machineTime);
+            machine.eventQueue.insert(*event, machine.machineTime());
         }
         return;
     }

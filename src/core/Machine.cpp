@@ -39,16 +39,16 @@ void Machine::reset() {
     powerDown.clearPowerDown();
     cpu.setCcr(Ccr::I);
     cpu.pc = addressSpace.readWord(0x0000);
-    pendingInterrupts = 0;
+    requests = 0;
 }
 
 void Machine::run() {
-    std::uint64_t mark = machineTime;
+    std::uint64_t mark = now;
     running = true;
     while (running) {
         runUntil(mark + 1);
-        if (machineTime > mark) {
-            mark = machineTime + 160'000;
+        if (now > mark) {
+            mark = now + 160'000;
             clock.sleepMilliseconds(20);
         }
         // While halted, an event that reschedules itself at the unchanged
@@ -59,7 +59,7 @@ void Machine::run() {
 
 void Machine::runUntil(std::uint64_t until) {
     do runSlices(until);
-    while (running && machineTime < until && !isIdle());
+    while (running && now < until && !isIdle());
 }
 
 void Machine::stop() { running = false; }
@@ -92,7 +92,7 @@ void Machine::readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_
     for (std::uint32_t i = 0; i < count; ++i) buffer[i] = addressSpace.readByte(start + i);
 }
 
-void Machine::schedule(Event& event) { eventQueue.insert(event, machineTime + event.delay()); }
+void Machine::schedule(Event& event) { eventQueue.insert(event, now + event.delay()); }
 
 void Machine::cancel(Event& event) { eventQueue.remove(event); }
 
@@ -130,23 +130,23 @@ void Machine::rearm(Event& event, std::int64_t delay) {
     // after it went down), but one that kept coming back at once would stand
     // machine time still for good: the second time in a row it waits a
     // state, so that the CPU runs in between.
-    const bool again = delay == 0 && rearmedAtOnce == &event && rearmedAtOnceTime == machineTime;
+    const bool again = delay == 0 && rearmedAtOnce == &event && rearmedAtOnceTime == now;
     rearmedAtOnce = delay == 0 ? &event : nullptr;
-    rearmedAtOnceTime = machineTime;
-    eventQueue.insert(event, machineTime + static_cast<std::uint64_t>(again ? 1 : delay));
+    rearmedAtOnceTime = now;
+    eventQueue.insert(event, now + static_cast<std::uint64_t>(again ? 1 : delay));
 }
 
 void Machine::beginSlice() {
     sliceEvent = eventQueue.takeEarliest();
     cpuRunsInSlice = false;
     firingEarlyWhileHalted = false;
-    if (machineTime < sliceEvent.due) {
+    if (now < sliceEvent.due) {
         if (powerDown.isHalted()) letTheCallbackGiveWay();
-        sliceBudget = static_cast<std::uint32_t>(sliceEvent.due - machineTime);
+        budget = static_cast<std::uint32_t>(sliceEvent.due - now);
         if (powerDown.isHalted()) {
             firingEarlyWhileHalted = true;
         } else {
-            sliceStates = 0;
+            spent = 0;
             cpuRunsInSlice = true;
         }
     }
@@ -166,7 +166,7 @@ void Machine::letTheCallbackGiveWay() {
 }
 
 void Machine::finishSlice() {
-    if (cpuRunsInSlice) machineTime += sliceStates;
+    if (cpuRunsInSlice) now += spent;
     serviceInterrupts();
     Event& event = *sliceEvent.event;
     if (firingEarlyWhileHalted && !powerDown.isHalted()) {

@@ -73,15 +73,15 @@ void HeadlessSession::play() {
 // A wait beyond the end of machine time runs until then (for ever, in
 // practice), rather than wrapping round to a moment already past.
 bool HeadlessSession::runFor(std::uint64_t states) {
-    const std::uint64_t left = std::numeric_limits<std::uint64_t>::max() - machine.machineTime;
-    return runUntil(machine.machineTime + std::min(states, left));
+    const std::uint64_t left = std::numeric_limits<std::uint64_t>::max() - machine.machineTime();
+    return runUntil(machine.machineTime() + std::min(states, left));
 }
 
 bool HeadlessSession::runUntil(std::uint64_t target) {
     int haltedSlices = 0;
-    while (machine.machineTime < target) {
+    while (machine.machineTime() < target) {
         // Event delays are 32-bit: a long run goes in steps.
-        const std::uint64_t step = std::min<std::uint64_t>(target - machine.machineTime, 0xFFFF'FFFF);
+        const std::uint64_t step = std::min<std::uint64_t>(target - machine.machineTime(), 0xFFFF'FFFF);
         RunTarget stepEnd(static_cast<std::uint32_t>(step));
         machine.schedule(stepEnd);
         while (!stepEnd.reached && haltedSlices < haltedSliceLimit) {
@@ -106,7 +106,7 @@ bool HeadlessSession::runUntilTyped() {
             machine.keyQueue.abandon();
             return false;
         }
-        machine.runSlices(machine.eventQueue.dueOf(machine.keyQueue).value_or(machine.machineTime));
+        machine.runSlices(machine.eventQueue.dueOf(machine.keyQueue).value_or(machine.machineTime()));
         haltedSlices = machine.powerDown.isHalted() ? haltedSlices + 1 : 0;
         if (haltedSlices == haltedSliceLimit) {
             machine.keyQueue.bringForward();

@@ -37,7 +37,7 @@ std::string formatRegisters(const Machine& machine) {
         std::snprintf(field, sizeof field, "%sR%d %04X", n ? " " : "", n, machine.cpu.wordRegister(n));
         text += field;
     }
-    text += "\nmachineTime " + std::to_string(machine.machineTime) + "\n";
+    text += "\nmachineTime " + std::to_string(machine.machineTime()) + "\n";
     return text;
 }
 

@@ -27,7 +27,7 @@ protected:
 
     // Runs slices until machine time reaches `time`.
     void runUntil(std::uint64_t time) {
-        while (machine->machineTime < time) machine->runSlice();
+        while (machine->machineTime() < time) machine->runSlice();
     }
 
     SteppingClock clock;
@@ -55,14 +55,14 @@ TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
     EXPECT_EQ(irq3Line(), Level::Low);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->cpu.pc, pc);
 
     machine->releaseKey(key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 0);
     EXPECT_EQ(irq3Line(), Level::Floating);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 
@@ -84,10 +84,10 @@ TEST_F(KeyPresses, AQuickClickEndedByATimedPressHoldsTheKeyForTheTimedPress) {
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
     while (keyState() == 1) {
-        ASSERT_LT(machine->machineTime, hold + firingSlack);
+        ASSERT_LT(machine->machineTime(), hold + firingSlack);
         machine->runSlice();
     }
-    EXPECT_GE(machine->machineTime, hold);
+    EXPECT_GE(machine->machineTime(), hold);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 
@@ -107,13 +107,13 @@ TEST_F(KeyPresses, ATimedPressHoldsTheKeyForDurationTimes8000States) {
     machine->pressKeyFor(60, key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
 
     while (keyState() == 1) {
-        ASSERT_LT(machine->machineTime, hold + firingSlack);
+        ASSERT_LT(machine->machineTime(), hold + firingSlack);
         machine->runSlice();
     }
-    EXPECT_GE(machine->machineTime, hold);
+    EXPECT_GE(machine->machineTime(), hold);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 
@@ -121,14 +121,14 @@ TEST_F(KeyPresses, TheFirstOfTwoOverlappingTimedPressesToEndReleasesTheKey) {
     constexpr std::uint64_t unit = KeyPressTimed::statesPerUnit;
     machine->pressKeyFor(10, key);
     runUntil(5 * unit);
-    const std::uint64_t secondStart = machine->machineTime;
+    const std::uint64_t secondStart = machine->machineTime();
     machine->pressKeyFor(10, key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
 
     runUntil(10 * unit + firingSlack);
     EXPECT_EQ(keyState(), 0);
-    EXPECT_LT(machine->machineTime, secondStart + 10 * unit);
+    EXPECT_LT(machine->machineTime(), secondStart + 10 * unit);
 
     runUntil(secondStart + 10 * unit + firingSlack);
     EXPECT_EQ(keyState(), 0);
@@ -142,7 +142,7 @@ TEST_F(KeyPresses, ATimedPressOfZeroGoesDownAndUpWithNoInstructionBetween) {
     EXPECT_EQ(keyState(), 1);
     machine->runSlice();
     EXPECT_EQ(keyState(), 0);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->cpu.pc, pc);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }

@@ -41,11 +41,11 @@ protected:
     // Runs slices until machine time reaches `until`, noting every key that
     // changes; or, without `until`, until the queue is idle.
     void run(std::optional<std::uint64_t> until = std::nullopt) {
-        for (int slices = 0; (until ? machine->machineTime < *until : !keys().idle()) && slices < 1'000'000; ++slices) {
+        for (int slices = 0; (until ? machine->machineTime() < *until : !keys().idle()) && slices < 1'000'000; ++slices) {
             machine->runSlice();
             for (int key = 1; key <= Keys::count; ++key) {
                 const bool down = machine->chip.keySwitch(KeyNumber{key}).state() == 1;
-                if (down != wasDown[static_cast<std::size_t>(key)]) changes.push_back({machine->machineTime, key, down});
+                if (down != wasDown[static_cast<std::size_t>(key)]) changes.push_back({machine->machineTime(), key, down});
                 wasDown[static_cast<std::size_t>(key)] = down;
             }
         }
@@ -93,14 +93,14 @@ TEST_F(KeyQueueTest, KeysGivenTogetherGoDownOneAfterTheOther) {
                    {5 * hold, 21, false},
                    {6 * hold, 22, true},
                    {7 * hold, 22, false}});
-    EXPECT_GE(machine->machineTime, 8 * hold);
+    EXPECT_GE(machine->machineTime(), 8 * hold);
 }
 
 TEST_F(KeyQueueTest, AKeyGivenAfterTheLastKeysTimeGoesAtOnce) {
     keys().give(KeyAction::press(KeyNumber{1}));
     run(3 * hold);
     keys().give(KeyAction::release(KeyNumber{1}));
-    const std::uint64_t releasedAt = machine->machineTime;
+    const std::uint64_t releasedAt = machine->machineTime();
     run();
     expectChanges({{0, 1, true}, {releasedAt, 1, false}});
 }
@@ -114,11 +114,11 @@ TEST_F(KeyQueueTest, ABusyCalculatorHoldsKeysBackButNotOnClear) {
     run(hold);
     EXPECT_TRUE(changes.empty());
     keys().give(KeyAction::type(KeyNumber{onClear}));
-    const std::uint64_t onClearAt = machine->machineTime;
+    const std::uint64_t onClearAt = machine->machineTime();
     run(onClearAt + 4 * hold);
     EXPECT_EQ(changes.size(), 2u);
     showBusy(false);
-    const std::uint64_t busyOutAt = machine->machineTime;
+    const std::uint64_t busyOutAt = machine->machineTime();
     run();
     ASSERT_EQ(changes.size(), 6u);
     EXPECT_EQ(changes[0].key, onClear);
@@ -144,7 +144,7 @@ TEST_F(KeyQueueTest, WhileTheCpuSleepsKeysStillGoOneAtATime) {
         EXPECT_EQ(changes[i].key, (std::vector<int>{21, 21, 22, 22, 21, 21})[i]);
         EXPECT_EQ(changes[i].down, i % 2 == 0);
     }
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
 }
 
 // The firmware starts the tick that settles its keyboard, then sleeps: SLEEP
@@ -195,7 +195,7 @@ TEST_F(KeyQueueTest, AfterHostTurnsAtOneMachineTimeTheNextKeyEventComes) {
         machine->runSlice();
     }
     EXPECT_EQ(machine->chip.keySwitch(KeyNumber{21}).state(), 0);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     machine->cancel(ticker);
 }
 
@@ -206,7 +206,7 @@ TEST_F(KeyQueueTest, AbandonedItLetsGoOfItsKeysAndDropsTheRest) {
     keys().give(KeyAction::type(KeyNumber{21}));
     run(1);
     keys().abandon();
-    const std::uint64_t abandonedAt = machine->machineTime;
+    const std::uint64_t abandonedAt = machine->machineTime();
     EXPECT_LT(abandonedAt, hold);
     EXPECT_TRUE(keys().idle());
     EXPECT_FALSE(keys().isQueued());

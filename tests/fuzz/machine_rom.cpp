@@ -24,8 +24,8 @@ constexpr std::uint64_t statesAfterActions = 20'000;
 constexpr int sliceLimit = 2'000;
 
 void runFor(Machine& machine, std::uint64_t states) {
-    const std::uint64_t end = machine.machineTime + states;
-    for (int slice = 0; slice < sliceLimit && machine.machineTime < end; ++slice) machine.runSlice();
+    const std::uint64_t end = machine.machineTime() + states;
+    for (int slice = 0; slice < sliceLimit && machine.machineTime() < end; ++slice) machine.runSlice();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/KeyCode.h"
 #include "core/Machine.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ protected:
 
     // Returns whether IRQ `pin` was raised since the last call, and forgets it.
     bool takeIrq(int pin) {
-        const bool raised = (machine->pendingInterrupts & 1u << (pin + 4)) != 0;
+        const bool raised = (machine->pendingInterrupts() & 1u << (pin + 4)) != 0;
         EXPECT_EQ(chip.registers.IRR1[pin], raised);
-        machine->pendingInterrupts = 0;
+        MachineInternals::clearInterruptRequests(*machine);
         chip.registers.IRR1.fill(false);
         return raised;
     }
@@ -81,7 +82,7 @@ TEST_F(ChipBoard, AfterConstructionOnlyThePinsOnThePulledUpIrq0LineReadHigh) {
     EXPECT_EQ(chip.port1[1]->pin.level, Level::Floating);
     EXPECT_EQ(chip.port4[0]->pin.level, Level::Floating);
     for (const IrqPin& irq : chip.irqPins) EXPECT_EQ(irq.node.level, Level::High) << irq.node.name;
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     EXPECT_FALSE(chip.registers.IRR1[0]);
 }
 

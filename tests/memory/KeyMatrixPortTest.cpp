@@ -5,6 +5,7 @@
 #include "core/KeyCode.h"
 #include "core/Machine.h"
 #include "memory/RegisterAddresses.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -67,15 +68,15 @@ TEST_F(PortRegisters, AnOutputReadsBackItsDataUnlessAKeyTiesItToTheOppositeDrive
 TEST_F(PortRegisters, GivingTheHeldVssKeysLineToIrq0RaisesItExactlyOnce) {
     write(Address::IEGR, 0x00);
     setKey(18, 1);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
 
     write(Address::PMR2, 0x08);
-    EXPECT_EQ(machine->pendingInterrupts, irq0Request);
+    EXPECT_EQ(machine->pendingInterrupts(), irq0Request);
     EXPECT_TRUE(machine->chip.registers.IRR1[0]);
 
-    machine->pendingInterrupts = 0;
+    MachineInternals::clearInterruptRequests(*machine);
     write(Address::PMR2, 0x08);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
 }
 
 TEST_F(PortRegisters, ChangingTheEdgeRaisesNothingAndTheNextChangeComparesWithTheStoredLevel) {
@@ -83,14 +84,14 @@ TEST_F(PortRegisters, ChangingTheEdgeRaisesNothingAndTheNextChangeComparesWithTh
     write(Address::IEGR, 0x01);
     EXPECT_EQ(machine->chip.irqPins[0].edgeSelect, 1);
     setKey(18, 1);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     write(Address::IEGR, 0x00);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     setKey(18, 1);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     write(Address::IEGR, 0x01);
     setKey(18, 0);
-    EXPECT_EQ(machine->pendingInterrupts, irq0Request);
+    EXPECT_EQ(machine->pendingInterrupts(), irq0Request);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ public:
     // The CPU halted with nothing queued but the EventCallback: only a key
     // can wake it.
     bool atRest() const {
-        return machine->powerDown.isHalted() && machine->pendingInterrupts == 0 && machine->eventQueue.size() == 1;
+        return machine->powerDown.isHalted() && machine->pendingInterrupts() == 0 && machine->eventQueue.size() == 1;
     }
     bool finished() const { return next == keys.size() && atRest(); }
 
@@ -95,7 +95,7 @@ TEST(FirmwareSplitRunTest, TypedRunSplitAtManyPointsEndsAsTheRunInOneGo) {
 
     EXPECT_TRUE(split.finished());
     EXPECT_EQ(split.turn, inOneGo.turn);
-    EXPECT_EQ(split.machine->machineTime, inOneGo.machine->machineTime);
+    EXPECT_EQ(split.machine->machineTime(), inOneGo.machine->machineTime());
     EXPECT_EQ(stateBytes(*split.machine), stateBytes(*inOneGo.machine));
     EXPECT_EQ(split.display(), finalDisplay);
     EXPECT_EQ(inOneGo.display(), finalDisplay);

@@ -7,6 +7,7 @@
 #include "memory/RegisterAddresses.h"
 #include "memory/NamedBits.h"
 #include "state/StateTestSupport.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(MachineStateTest, RestoredMachineRunsOnAsTheOriginal) {
         restored->runSlice();
     }
     EXPECT_EQ(stateBytes(*restored), stateBytes(machine));
-    EXPECT_GT(machine.machineTime, 30'000u);
+    EXPECT_GT(machine.machineTime(), 30'000u);
 }
 
 struct FlagsCase {
@@ -123,7 +124,7 @@ TEST_F(MachineStateTest, EqualDueTimesKeepTheirOrder) {
 // read again.
 TEST_F(MachineStateTest, WhatNoStateHoldsIsNotCaptured) {
     const std::vector<std::pair<std::function<void(Machine&)>, const char*>> cases = {
-        {[](Machine& m) { m.machineTime = latestMachineTime + 1; }, "its machine time has passed 2^62 states"},
+        {[](Machine& m) { MachineInternals::setMachineTime(m, latestMachineTime + 1); }, "its machine time has passed 2^62 states"},
         {[](Machine& m) { for (std::size_t i = 0; i <= longestKeyQueue; ++i) m.pressKey(KeyNumber{1}); },
          "more key presses are queued than a state holds (256)"},
     };

@@ -72,7 +72,7 @@ TEST(SplitRunTest, RunSplitAtManyPointsEndsAsTheRunInOneGo) {
     split.runTo(runSlices);
 
     EXPECT_EQ(stateBytes(*split.machine), stateBytes(*inOneGo.machine));
-    EXPECT_EQ(split.machine->machineTime, inOneGo.machine->machineTime);
+    EXPECT_EQ(split.machine->machineTime(), inOneGo.machine->machineTime());
     EXPECT_EQ(split.machine->readDisplay(), inOneGo.machine->readDisplay());
 
     // The run did what the ROM is for: every key woke it, the last from standby.

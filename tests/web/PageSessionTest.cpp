@@ -109,7 +109,7 @@ TEST(PageSession, TheStateContinuesInAnotherSession) {
     ASSERT_TRUE(bytes) << error;
 
     auto next = startPage(*bytes);
-    EXPECT_EQ(next->machine().machineTime, page->machine().machineTime);
+    EXPECT_EQ(next->machine().machineTime(), page->machine().machineTime());
     EXPECT_EQ(copied(*next), "50.00");
     type(*next, "+1=");
     EXPECT_EQ(copied(*next), "51.00");
@@ -202,7 +202,7 @@ TEST_F(PageAndDesktop, ShareTheStateFile) {
     std::ifstream file(fromDesktop, std::ios::binary);
     const std::vector<std::uint8_t> desktopBytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     auto next = startPage(desktopBytes);
-    EXPECT_EQ(next->machine().machineTime, page->machine().machineTime);
+    EXPECT_EQ(next->machine().machineTime(), page->machine().machineTime());
     EXPECT_EQ(copied(*next), "42.00");
 }
 

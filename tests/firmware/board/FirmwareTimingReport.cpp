@@ -34,7 +34,7 @@ class DisplayWrites final : public InstructionObserver {
 public:
     void beforeInstruction(Machine& machine) override {
         if (machine.addressSpace.displayChangedFlag()) {
-            last = machine.machineTime + machine.sliceStates;
+            last = machine.machineTime() + machine.sliceStates();
             machine.addressSpace.clearDisplayChanged();
         }
         lowestStack = std::min(lowestStack, machine.cpu.wordRegister(7));
@@ -58,11 +58,11 @@ public:
         session.machine.setInstructionObserver(&writes);
         std::vector<KeyTime> times;
         for (const int key : keys) {
-            const std::uint64_t pressed = session.machine.machineTime;
+            const std::uint64_t pressed = session.machine.machineTime();
             writes.last = pressed;
             session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, KeyNumber{key});
             if (!session.runUntilIdle(longestKey)) std::printf("does not come to rest: %s\n", sequence.c_str());
-            times.push_back({writes.last - pressed, session.machine.machineTime - pressed, sequence});
+            times.push_back({writes.last - pressed, session.machine.machineTime() - pressed, sequence});
         }
         session.machine.setInstructionObserver(nullptr);
         return times;
@@ -129,9 +129,9 @@ std::optional<std::uint64_t> stopTime(const std::string& sequence, std::uint64_t
     session.runUntilIdle(after);
     if (!busy(session)) return std::nullopt;
     session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, KeyNumber{keyNumbers("ON/C").front()});
-    const std::uint64_t pressed = session.machine.machineTime;
-    while (busy(session) && session.machine.machineTime - pressed < longestKey) session.runUntilIdle(100);
-    return session.machine.machineTime - pressed;
+    const std::uint64_t pressed = session.machine.machineTime();
+    while (busy(session) && session.machine.machineTime() - pressed < longestKey) session.runUntilIdle(100);
+    return session.machine.machineTime() - pressed;
 }
 
 // The worst over ON/C at a spread of moments into each search.

@@ -51,12 +51,12 @@ SoakFigures Soak::run(std::uint64_t states, std::uint64_t actions) {
     runFor(typedKeyStates);  // start-up
     figures.heapAtStart = heapInUse();
     figures.queueAtStart = machine.eventQueue.size();
-    const std::uint64_t start = machine.machineTime;
-    for (std::uint64_t done = 0; done < actions && machine.machineTime - start < states; ++done) act();
+    const std::uint64_t start = machine.machineTime();
+    for (std::uint64_t done = 0; done < actions && machine.machineTime() - start < states; ++done) act();
     for (int key = 1; key <= Keys::count; ++key) release(KeyNumber{key});
     typeKey(onClear);  // on again, whatever the last keys did
     runFor(typedKeyStates);
-    figures.machineStates = machine.machineTime - start;
+    figures.machineStates = machine.machineTime() - start;
     figures.heapAtEnd = heapInUse();
     figures.queueAtEnd = machine.eventQueue.size();
     if (figures.queueAtEnd > figures.queueAtStart)
@@ -131,11 +131,11 @@ void Soak::press(KeyNumber keyNumber) {
 void Soak::release(KeyNumber keyNumber) { machine.releaseKey(keyNumber); }
 
 void Soak::runFor(std::uint64_t states) {
-    const std::uint64_t end = machine.machineTime + states;
+    const std::uint64_t end = machine.machineTime() + states;
     int asleep = 0;
-    for (int slice = 0; machine.machineTime < end && asleep < asleepSliceLimit; ++slice) {
+    for (int slice = 0; machine.machineTime() < end && asleep < asleepSliceLimit; ++slice) {
         if (slice == sliceLimit) {
-            figures.faults.push_back("the run loop hangs at state " + std::to_string(machine.machineTime));
+            figures.faults.push_back("the run loop hangs at state " + std::to_string(machine.machineTime()));
             return;
         }
         machine.runSlice();
@@ -146,7 +146,7 @@ void Soak::runFor(std::uint64_t states) {
 void Soak::checkDisplay() {
     const std::string text = describeDisplay(machine.readDisplay());
     if (!readsAsNumberOrMessage(text))
-        figures.faults.push_back("display \"" + text + "\" at state " + std::to_string(machine.machineTime));
+        figures.faults.push_back("display \"" + text + "\" at state " + std::to_string(machine.machineTime()));
 }
 
 std::vector<std::uint8_t> builtFirmware() {
