@@ -45,6 +45,17 @@ TEST(KeyCode, KeysAreNumberedDownTheColumns) {
         EXPECT_EQ(keyNumberOf(KeyCode{c.keyCode}).value, c.keyNumber) << c.keyCode;
 }
 
+TEST(KeyCode, TheFaceplateOrderRunsAlongTheRows) {
+    struct Case {
+        int keyIndex;
+        int keyCode;
+    };
+    for (const Case c : {Case{0, 11}, Case{1, 21}, Case{4, 51}, Case{5, 12}, Case{38, 48}, Case{39, 58}}) {
+        EXPECT_EQ(keyCodeOf(KeyIndex{c.keyIndex}).value, c.keyCode) << c.keyIndex;
+        EXPECT_EQ(keyIndexOf(KeyCode{c.keyCode}).value, c.keyIndex) << c.keyCode;
+    }
+}
+
 TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {
     // Scan line P33 driving low, so that the key's return line shows the press.
     machine->chip.port3[3]->direction.setState(1);
