@@ -3,7 +3,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const support = path.join(__dirname, '../tests/web/browser/support');
+const support = path.join(__dirname, '../tests/platform/web/browser/support');
 const { launchChromium, openCalculator, settle, typeKeys } = require(path.join(support, 'browser'));
 const { runnerKeysBeforeSolve, runnerKeysOfSolve, solveKey, typeKeysBeforeSolve } = require(path.join(support, 'irr'));
 const { serveSite } = require(path.join(support, 'site-server'));

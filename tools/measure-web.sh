@@ -13,7 +13,7 @@ native=${1:-build}
 tools/build-web.sh "$native"
 cmake --build "$native" --target abacor_web_client abacor-run
 
-NODE_PATH=$(realpath "$native")/tests/web/client/node_modules \
+NODE_PATH=$(realpath "$native")/tests/platform/web/client/node_modules \
 ABACOR_SITE=build-web/site ABACOR_RUN="$native/abacor-run" ABACOR_CHROMIUM=$(command -v chromium) \
 ABACOR_LAYOUT=resources/faceplate.layout \
   node tools/measure-web.js

@@ -46,7 +46,7 @@ int runCalculator(const AppOptions& options) {
     };
 
     // A careful typist waits while the calculator shows BUSY, and stops it with ON/C.
-    machine->keyQueue.holdBackWhileLit(segmentNamed("BUSY"), KeyCode::keyNumber(keyCodeNamed("ON_CLEAR")));
+    machine->keyQueue.holdBackWhileLit(segmentNamed("BUSY"), keyNumberOf(keyCodeNamed("ON_CLEAR")));
 
     std::string error;
     const auto rom = loadRomImage(options.romPath, error);

@@ -1,17 +1,19 @@
 #pragma once
 #include <cstdint>
 
+#include "core/KeyCode.h"
+
 // A key as the user gives it: typed (held for a typed key's time, then left up
 // as long), or pressed and later released (a key held with the mouse, or
-// latched). keyNumber 1 to 40.
+// latched).
 struct KeyAction {
     enum class Kind : std::uint8_t { Type, Press, Release };
     Kind kind;
-    int keyNumber;
+    KeyNumber keyNumber;
 
-    static constexpr KeyAction type(int keyNumber) { return {Kind::Type, keyNumber}; }
-    static constexpr KeyAction press(int keyNumber) { return {Kind::Press, keyNumber}; }
-    static constexpr KeyAction release(int keyNumber) { return {Kind::Release, keyNumber}; }
+    static constexpr KeyAction type(KeyNumber keyNumber) { return {Kind::Type, keyNumber}; }
+    static constexpr KeyAction press(KeyNumber keyNumber) { return {Kind::Press, keyNumber}; }
+    static constexpr KeyAction release(KeyNumber keyNumber) { return {Kind::Release, keyNumber}; }
 
     bool operator==(const KeyAction&) const = default;
 };

@@ -1,22 +1,46 @@
 #pragma once
+#include <cstddef>
 
-// A key is named by its KeyCode cr: column c (1 to 5, left to right) and row
-// r (1 to 8, top to bottom). The machine and the board number keys down the
-// columns (keyNumber 1 to 40); the faceplate numbers them along the rows
-// (keyIndex 0 to 39).
-namespace KeyCode {
+// The calculator's keys stand in columns (left to right on the face) and rows
+// (top to bottom). Three numberings name a key, each its own type, converted
+// here only:
+// - KeyCode: column then row as two digits, cr: 18 is ON/C, the bottom-left
+//   key. People and the runner's options name keys so.
+// - KeyNumber: the number of the key's switch on the board, 1 to 40 down the
+//   columns. The machine, the state file and the firmware use it.
+// - KeyIndex: the key's place in the faceplate's tables and masks, 0 to 39
+//   along the rows.
+namespace Keys {
+inline constexpr int columns = 5;
+inline constexpr int rows = 8;
+inline constexpr int count = columns * rows;
+}  // namespace Keys
 
-constexpr int columns = 5;
-constexpr int rows = 8;
+struct KeyCode {
+    int value = 0;
 
-constexpr bool isValid(int keyCode) {
-    const int column = keyCode / 10;
-    const int row = keyCode % 10;
-    return column >= 1 && column <= columns && row >= 1 && row <= rows;
-}
+    constexpr int column() const { return value / 10; }
+    constexpr int row() const { return value % 10; }
+    constexpr bool isValid() const { return column() >= 1 && column() <= Keys::columns && row() >= 1 && row() <= Keys::rows; }
+    bool operator==(const KeyCode&) const = default;
+};
 
-constexpr int keyNumber(int keyCode) { return (keyCode / 10 - 1) * rows + keyCode % 10; }
+struct KeyNumber {
+    int value = 0;
 
-constexpr int fromKeyIndex(int keyIndex) { return (keyIndex % columns + 1) * 10 + keyIndex / columns + 1; }
+    constexpr bool isValid() const { return value >= 1 && value <= Keys::count; }
+    bool operator==(const KeyNumber&) const = default;
+};
 
-}  // namespace KeyCode
+struct KeyIndex {
+    int value = 0;
+
+    // For indexing an array of the keys in faceplate order.
+    constexpr std::size_t at() const { return static_cast<std::size_t>(value); }
+    bool operator==(const KeyIndex&) const = default;
+};
+
+constexpr KeyNumber keyNumberOf(KeyCode key) { return {(key.column() - 1) * Keys::rows + key.row()}; }
+constexpr KeyCode keyCodeOf(KeyIndex key) { return {(key.value % Keys::columns + 1) * 10 + key.value / Keys::columns + 1}; }
+constexpr KeyIndex keyIndexOf(KeyCode key) { return {(key.row() - 1) * Keys::columns + key.column() - 1}; }
+constexpr KeyNumber keyNumberOf(KeyIndex key) { return keyNumberOf(keyCodeOf(key)); }

@@ -4,7 +4,7 @@
 
 namespace {
 
-void setKey(Chip& chip, int keyNumber, std::uint8_t state) {
+void setKey(Chip& chip, KeyNumber keyNumber, std::uint8_t state) {
     chip.keySwitch(keyNumber).setState(state);
     chip.reevaluate();
 }

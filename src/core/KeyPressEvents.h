@@ -2,41 +2,42 @@
 #include <cstdint>
 
 #include "core/Event.h"
+#include "core/KeyCode.h"
 
 class Chip;
 
 // A key going down, due at once. Deletes itself once it has fired.
 class KeyPressDown final : public Event {
 public:
-    KeyPressDown(Chip& chip, int keyNumber) : chip(chip), keyNumber(keyNumber) {}
+    KeyPressDown(Chip& chip, KeyNumber keyNumber) : chip(chip), keyNumber(keyNumber) {}
     bool repeats() override { return false; }
     std::uint32_t delay() override { return 0; }
     void fire() override;
     const char* name() const override { return "KeyPressDown"; }
-    int key() const { return keyNumber; }
+    KeyNumber key() const { return keyNumber; }
     void release() override { delete this; }
     void discard() override { delete this; }
 
 private:
     Chip& chip;
-    int keyNumber;
+    KeyNumber keyNumber;
 };
 
 // A key coming up, due at once. Deletes itself once it has fired.
 class KeyPressUp final : public Event {
 public:
-    KeyPressUp(Chip& chip, int keyNumber) : chip(chip), keyNumber(keyNumber) {}
+    KeyPressUp(Chip& chip, KeyNumber keyNumber) : chip(chip), keyNumber(keyNumber) {}
     bool repeats() override { return false; }
     std::uint32_t delay() override { return 0; }
     void fire() override;
     const char* name() const override { return "KeyPressUp"; }
-    int key() const { return keyNumber; }
+    KeyNumber key() const { return keyNumber; }
     void release() override { delete this; }
     void discard() override { delete this; }
 
 private:
     Chip& chip;
-    int keyNumber;
+    KeyNumber keyNumber;
 };
 
 // A key held for a time: down at once, up `duration` x 8,000 states later.
@@ -45,13 +46,13 @@ public:
     static constexpr std::uint32_t statesPerUnit = 8000;
 
     // `alreadyPressed`: the key went down before a saved machine was restored.
-    KeyPressTimed(Chip& chip, int keyNumber, std::uint32_t duration, bool alreadyPressed = false)
+    KeyPressTimed(Chip& chip, KeyNumber keyNumber, std::uint32_t duration, bool alreadyPressed = false)
         : chip(chip), keyNumber(keyNumber), duration(duration), pressed(alreadyPressed) {}
     bool repeats() override { return !released; }
     std::uint32_t delay() override { return pressed && !released ? duration * statesPerUnit : 0; }
     void fire() override;
     const char* name() const override { return "KeyPressTimed"; }
-    int key() const { return keyNumber; }
+    KeyNumber key() const { return keyNumber; }
     std::uint32_t holdUnits() const { return duration; }
     bool isPressed() const { return pressed; }
     void release() override { delete this; }
@@ -59,7 +60,7 @@ public:
 
 private:
     Chip& chip;
-    int keyNumber;
+    KeyNumber keyNumber;
     std::uint32_t duration;
     bool pressed = false;
     bool released = false;

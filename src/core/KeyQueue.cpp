@@ -7,7 +7,7 @@
 
 KeyQueue::KeyQueue(Machine& owner) : machine(owner) {}
 
-void KeyQueue::holdBackWhileLit(int segment, int exemptKey) {
+void KeyQueue::holdBackWhileLit(int segment, KeyNumber exemptKey) {
     busySegment = segment;
     exemptKeyNumber = exemptKey;
 }
@@ -15,7 +15,7 @@ void KeyQueue::holdBackWhileLit(int segment, int exemptKey) {
 void KeyQueue::give(KeyAction action) {
     waiting.push_back(action);
     if (armed) return;
-    if (machine.machineTime >= nextAt) applyNext();
+    if (machine.machineTime() >= nextAt) applyNext();
     arm();
 }
 
@@ -25,7 +25,7 @@ void KeyQueue::arm() {
 }
 
 std::uint32_t KeyQueue::delay() {
-    return nextAt > machine.machineTime ? static_cast<std::uint32_t>(nextAt - machine.machineTime) : 0;
+    return nextAt > machine.machineTime() ? static_cast<std::uint32_t>(nextAt - machine.machineTime()) : 0;
 }
 
 // Early, while the CPU is halted, the last key's time is over too once the
@@ -33,9 +33,9 @@ std::uint32_t KeyQueue::delay() {
 // A CPU that sleeps between the ticks of its keyboard's settling cuts the
 // slice short, and the event of the slice fires early then too: not yet.
 void KeyQueue::fire() {
-    if (machine.machineTime < nextAt && !atRest()) return;
+    if (machine.machineTime() < nextAt && !atRest()) return;
     if (waiting.empty()) {
-        nextAt = machine.machineTime;
+        nextAt = machine.machineTime();
         armed = false;
         return;
     }
@@ -57,7 +57,7 @@ bool KeyQueue::heldBack() const {
 }
 
 void KeyQueue::applyNext() {
-    const std::uint64_t now = machine.machineTime;
+    const std::uint64_t now = machine.machineTime();
     auto next = waiting.begin();
     if (heldBack()) {
         next = std::find_if(waiting.begin(), waiting.end(), [this](const KeyAction& a) { return a.keyNumber == exemptKeyNumber; });
@@ -75,12 +75,12 @@ void KeyQueue::applyNext() {
         break;
     case KeyAction::Kind::Press:
         machine.pressKey(action.keyNumber);
-        pressed.set(static_cast<std::size_t>(action.keyNumber));
+        pressed.set(static_cast<std::size_t>(action.keyNumber.value));
         nextAt = now + holdStates;
         break;
     case KeyAction::Kind::Release:
         machine.releaseKey(action.keyNumber);
-        pressed.reset(static_cast<std::size_t>(action.keyNumber));
+        pressed.reset(static_cast<std::size_t>(action.keyNumber.value));
         nextAt = now + holdStates;
         break;
     }
@@ -90,24 +90,24 @@ void KeyQueue::abandon() {
     waiting.clear();
     if (armed) machine.cancel(*this);
     armed = false;
-    for (int key = 1; key < static_cast<int>(pressed.size()); ++key)
-        if (pressed.test(static_cast<std::size_t>(key))) machine.releaseKey(key);
+    for (int key = 1; key <= Keys::count; ++key)
+        if (pressed.test(static_cast<std::size_t>(key))) machine.releaseKey(KeyNumber{key});
     pressed.reset();
 }
 
 void KeyQueue::releaseKeysLeftDown() {
-    std::bitset<41> released;
+    std::bitset<Keys::count + 1> released;
     for (const EventQueue::Entry& entry : machine.eventQueue.list()) {
-        if (const auto* up = dynamic_cast<const KeyPressUp*>(entry.event)) released.set(static_cast<std::size_t>(up->key()));
-        if (const auto* timed = dynamic_cast<const KeyPressTimed*>(entry.event)) released.set(static_cast<std::size_t>(timed->key()));
+        if (const auto* up = dynamic_cast<const KeyPressUp*>(entry.event)) released.set(static_cast<std::size_t>(up->key().value));
+        if (const auto* timed = dynamic_cast<const KeyPressTimed*>(entry.event)) released.set(static_cast<std::size_t>(timed->key().value));
     }
-    for (int key = 1; key < static_cast<int>(released.size()); ++key)
-        if (machine.chip.keySwitch(key).state() == 1 && !released.test(static_cast<std::size_t>(key))) machine.releaseKey(key);
+    for (int key = 1; key <= Keys::count; ++key)
+        if (machine.chip.keySwitch(KeyNumber{key}).state() == 1 && !released.test(static_cast<std::size_t>(key))) machine.releaseKey(KeyNumber{key});
 }
 
 void KeyQueue::hostTurnWhileHalted() {
-    if (machine.machineTime != haltedAt) {
-        haltedAt = machine.machineTime;
+    if (machine.machineTime() != haltedAt) {
+        haltedAt = machine.machineTime();
         haltedTurns = 0;
     }
     if (++haltedTurns < haltedTurnLimit) return;
@@ -124,10 +124,10 @@ void KeyQueue::bringForward() {
         // go ahead of it.
         if (dynamic_cast<KeyPressDown*>(event) || dynamic_cast<KeyPressUp*>(event)) return;
         if (event != this && dynamic_cast<KeyPressTimed*>(event) == nullptr) continue;
-        if (event == this) nextAt = machine.machineTime;
-        if (entry.due > machine.machineTime) {
+        if (event == this) nextAt = machine.machineTime();
+        if (entry.due > machine.machineTime()) {
             machine.cancel(*event);
-            machine.eventQueue.insert(*event, machine.machineTime);
+            machine.eventQueue.insert(*event, machine.machineTime());
         }
         return;
     }

@@ -39,7 +39,7 @@ public:
     // key waits, as a careful typist waits for the calculator: the firmware
     // then takes none of them from its buffer. A key `exemptKeyNumber` that
     // waits goes ahead of the others at once, so that it can stop the work.
-    void holdBackWhileLit(int busySegment, int exemptKeyNumber);
+    void holdBackWhileLit(int busySegment, KeyNumber exemptKeyNumber);
 
     // Nothing waits and the last key's time is over.
     bool idle() const { return !armed; }
@@ -87,9 +87,9 @@ private:
     std::deque<KeyAction> waiting;
     std::uint64_t nextAt = 0;  // machine time from which the next key may go
     bool armed = false;         // queued, or firing and about to be again
-    std::bitset<41> pressed;    // keyNumbers pressed and not yet released
+    std::bitset<Keys::count + 1> pressed;  // by KeyNumber: pressed and not yet released
     int busySegment = -1;
-    int exemptKeyNumber = 0;
+    KeyNumber exemptKeyNumber;
     std::uint64_t haltedAt = 0;  // machine time of the host's turns counted
     int haltedTurns = 0;
 };

@@ -39,16 +39,16 @@ void Machine::reset() {
     powerDown.clearPowerDown();
     cpu.setCcr(Ccr::I);
     cpu.pc = addressSpace.readWord(0x0000);
-    pendingInterrupts = 0;
+    requests = 0;
 }
 
 void Machine::run() {
-    std::uint64_t mark = machineTime;
+    std::uint64_t mark = now;
     running = true;
     while (running) {
         runUntil(mark + 1);
-        if (machineTime > mark) {
-            mark = machineTime + 160'000;
+        if (now > mark) {
+            mark = now + 160'000;
             clock.sleepMilliseconds(20);
         }
         // While halted, an event that reschedules itself at the unchanged
@@ -59,24 +59,26 @@ void Machine::run() {
 
 void Machine::runUntil(std::uint64_t until) {
     do runSlices(until);
-    while (running && machineTime < until && !isIdle());
+    while (running && now < until && !isIdle());
 }
 
 void Machine::stop() { running = false; }
 
-void Machine::pressKey(int keyNumber) { schedule(*new KeyPressDown(chip, keyNumber)); }
+void Machine::pressKey(KeyNumber keyNumber) { schedule(*new KeyPressDown(chip, keyNumber)); }
 
-void Machine::releaseKey(int keyNumber) { schedule(*new KeyPressUp(chip, keyNumber)); }
+void Machine::releaseKey(KeyNumber keyNumber) { schedule(*new KeyPressUp(chip, keyNumber)); }
 
-void Machine::pressKeyFor(std::uint32_t duration, int keyNumber) {
+void Machine::pressKeyFor(std::uint32_t duration, KeyNumber keyNumber) {
     schedule(*new KeyPressTimed(chip, keyNumber, duration));
 }
 
 bool Machine::loadRom(const std::uint8_t* data, std::uint32_t size) { return addressSpace.loadRom(data, size); }
 
-void Machine::readDisplay(std::uint8_t* buffer, std::uint32_t count) {
+DisplayImage Machine::readDisplay() {
     addressSpace.clearDisplayChanged();
-    for (std::uint32_t i = 0; i < count; ++i) buffer[i] = shownDisplayByte(i);
+    DisplayImage image;
+    for (std::uint32_t i = 0; i < image.size(); ++i) image[i] = shownDisplayByte(i);
+    return image;
 }
 
 std::uint8_t Machine::shownDisplayByte(std::uint32_t index) {
@@ -90,7 +92,7 @@ void Machine::readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_
     for (std::uint32_t i = 0; i < count; ++i) buffer[i] = addressSpace.readByte(start + i);
 }
 
-void Machine::schedule(Event& event) { eventQueue.insert(event, machineTime + event.delay()); }
+void Machine::schedule(Event& event) { eventQueue.insert(event, now + event.delay()); }
 
 void Machine::cancel(Event& event) { eventQueue.remove(event); }
 
@@ -128,23 +130,23 @@ void Machine::rearm(Event& event, std::int64_t delay) {
     // after it went down), but one that kept coming back at once would stand
     // machine time still for good: the second time in a row it waits a
     // state, so that the CPU runs in between.
-    const bool again = delay == 0 && rearmedAtOnce == &event && rearmedAtOnceTime == machineTime;
+    const bool again = delay == 0 && rearmedAtOnce == &event && rearmedAtOnceTime == now;
     rearmedAtOnce = delay == 0 ? &event : nullptr;
-    rearmedAtOnceTime = machineTime;
-    eventQueue.insert(event, machineTime + static_cast<std::uint64_t>(again ? 1 : delay));
+    rearmedAtOnceTime = now;
+    eventQueue.insert(event, now + static_cast<std::uint64_t>(again ? 1 : delay));
 }
 
 void Machine::beginSlice() {
     sliceEvent = eventQueue.takeEarliest();
     cpuRunsInSlice = false;
     firingEarlyWhileHalted = false;
-    if (machineTime < sliceEvent.due) {
+    if (now < sliceEvent.due) {
         if (powerDown.isHalted()) letTheCallbackGiveWay();
-        sliceBudget = static_cast<std::uint32_t>(sliceEvent.due - machineTime);
+        budget = static_cast<std::uint32_t>(sliceEvent.due - now);
         if (powerDown.isHalted()) {
             firingEarlyWhileHalted = true;
         } else {
-            sliceStates = 0;
+            spent = 0;
             cpuRunsInSlice = true;
         }
     }
@@ -164,7 +166,7 @@ void Machine::letTheCallbackGiveWay() {
 }
 
 void Machine::finishSlice() {
-    if (cpuRunsInSlice) machineTime += sliceStates;
+    if (cpuRunsInSlice) now += spent;
     serviceInterrupts();
     Event& event = *sliceEvent.event;
     if (firingEarlyWhileHalted && !powerDown.isHalted()) {

@@ -17,6 +17,10 @@
 
 class Machine;
 class EventCallback;
+struct MachineState;
+namespace cpu {
+class Core;
+}
 
 // The whole emulated calculator: CPU state, chip, memory, power-down control,
 // event queue and run loop. One thread does everything. Made by
@@ -31,12 +35,12 @@ public:
     void reset() override;
     void run() override;
     void stop() override;
-    void pressKey(int keyNumber) override;
-    void releaseKey(int keyNumber) override;
-    void pressKeyFor(std::uint32_t duration, int keyNumber) override;
+    void pressKey(KeyNumber keyNumber) override;
+    void releaseKey(KeyNumber keyNumber) override;
+    void pressKeyFor(std::uint32_t duration, KeyNumber keyNumber) override;
     void giveKey(KeyAction action) override { keyQueue.give(action); }
     bool loadRom(const std::uint8_t* data, std::uint32_t size) override;
-    void readDisplay(std::uint8_t* buffer, std::uint32_t count) override;
+    DisplayImage readDisplay() override;
     bool displayChanged() override;
     void readMemory(std::uint16_t start, std::uint8_t* buffer, std::uint32_t count) override;
 
@@ -48,7 +52,7 @@ public:
     // Run loop (EventQueue and slices).
     void schedule(Event& event);
     void cancel(Event& event);
-    void endSlice() { sliceBudget = 0; }
+    void endSlice() { budget = 0; }
     void runSlice();
     // Runs the machine until machine time reaches `until`, the CPU halts or
     // `running` is cleared (stop()), whichever comes first: the host drives
@@ -62,27 +66,27 @@ public:
     // tick), no interrupt request waits and machine time stays below
     // `until`: what so many calls of runSlice() would do, faster.
     void runSlices(std::uint64_t until);
-    // Called by the CPU when a slice's budget is spent, with sliceStates and
-    // CCR.I stored (the rest of the CPU may be behind): ends the slice and
+    // Called by the CPU when a slice's budget is spent, with the states
+    // spent and CCR.I stored (the rest of the CPU may be behind): ends the slice and
     // begins the next when runSlices() may go on without leaving the CPU.
-    // True when the CPU then runs the next slice, from sliceStates 0 to the
-    // new sliceBudget.
+    // True when the CPU then runs the next slice, from no states spent to
+    // the new budget.
     bool continueWithNextSlice() {
         Event& event = *sliceEvent.event;
-        if (machineTime + sliceStates >= continueUntil || interruptWaiting() || powerDown.isHalted() ||
+        if (now + spent >= continueUntil || interruptWaiting() || powerDown.isHalted() ||
             !event.touchesOnlyDevices())
             return false;
-        machineTime += sliceStates;
+        now += spent;
         // Only a timer's tick touches only devices (Event.h); fired as one,
         // its usual count compiles into the slice loop.
         const std::int64_t delay = static_cast<DeviceTick<TimerChannel>&>(event).fireAndRearm();
         // A timer's tick, re-armed, mostly comes first again: insert() and
         // takeEarliest() would then leave the queue as it is.
-        const std::uint64_t due = machineTime + static_cast<std::uint64_t>(delay);
+        const std::uint64_t due = now + static_cast<std::uint64_t>(delay);
         if (delay > 0 && eventQueue.wouldComeFirst(due)) {
             sliceEvent.due = due;
-            sliceBudget = static_cast<std::uint32_t>(delay);
-            sliceStates = 0;
+            budget = static_cast<std::uint32_t>(delay);
+            spent = 0;
             return true;
         }
         return beginSliceAfterFiring(delay);
@@ -99,7 +103,7 @@ public:
     void serviceInterrupts() {
         if (interruptWaiting()) takeLowestRequest();
     }
-    bool interruptWaiting() const { return pendingInterrupts != 0 && !cpu.interruptsMasked(); }
+    bool interruptWaiting() const { return requests != 0 && !cpu.interruptsMasked(); }
 
     // CPU: one instruction, whatever the slice's budget.
     void executeInstruction();
@@ -116,17 +120,25 @@ public:
     // The periodic host event, for saving and restoring its place in the queue.
     EventCallback& callbackEvent() { return *eventCallback; }
 
+    // The run state: machine time, in states (8,000,000 a second); the
+    // slice in progress, its budget and the states the CPU has run of it;
+    // the interrupt requests waiting, a bit per vector.
+    std::uint64_t machineTime() const { return now; }
+    std::uint32_t sliceBudget() const { return budget; }
+    std::uint32_t sliceStates() const { return spent; }
+    std::uint32_t pendingInterrupts() const { return requests; }
+
     // The members in the order they are built, the private ones among them.
 private:
     HostCallback hostCallback;
     void* hostData;
     bool running = false;
+    std::uint64_t now = 0;
 
 public:
-    // The machine's parts and its run state: the devices, the CPU's
-    // instructions, the state file, the runner and the tests work on these
-    // directly, and the slice loop reads them in place.
-    std::uint64_t machineTime = 0;
+    // The machine's parts: the devices, the CPU's instructions, the state
+    // file, the runner and the tests work on these directly, and the slice
+    // loop reads them in place.
     EventQueue eventQueue;
     Chip chip;
     AddressSpace addressSpace;
@@ -137,12 +149,16 @@ private:
 
 public:
     PowerDownController powerDown;
-    std::uint32_t sliceBudget = 0;
-    std::uint32_t pendingInterrupts = 0;
-    cpu::CpuState cpu;  // registers, PC and condition codes
-    std::uint32_t sliceStates = 0;
 
 private:
+    std::uint32_t budget = 0;
+    std::uint32_t requests = 0;
+
+public:
+    cpu::CpuState cpu;  // registers, PC and condition codes
+
+private:
+    std::uint32_t spent = 0;
     HostClock& clock;
     InstructionObserver* instructionObserver = nullptr;
 
@@ -151,6 +167,11 @@ public:
     KeyQueue keyQueue{*this};
 
 private:
+    // The CPU's slice loop and a state restored work on the run state.
+    friend class cpu::Core;
+    friend void restoreMachineState(Machine& machine, const MachineState& state);
+    // Tests set it up directly (tests/support/MachineInternals.h).
+    friend struct MachineInternals;
     friend Machine* createMachine(HostCallback hostCallback, void* hostData, HostClock& clock);
     Machine(HostCallback hostCallback, void* hostData, HostClock& clock);
     // destroy() is the way to end a Machine.

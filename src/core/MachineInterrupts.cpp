@@ -1,5 +1,5 @@
-// The Machine's methods as the interrupt controller: requests collect in
-// pendingInterrupts and are taken only at the end of a slice, lowest vector
+// The Machine's methods as the interrupt controller: requests collect as
+// bits of `requests` and are taken only at the end of a slice, lowest vector
 // first. The sources with their enable bits and request flags are the rows
 // of InterruptSources.
 #include <bit>
@@ -8,7 +8,7 @@
 #include "core/Machine.h"
 
 void Machine::requestInterrupt(int vector) {
-    pendingInterrupts |= 1u << vector;
+    requests |= 1u << vector;
     endSlice();
 }
 
@@ -24,8 +24,8 @@ bool Machine::interruptEnabled(int vector) const {
 }
 
 void Machine::takeLowestRequest() {
-    const int vector = std::countr_zero(pendingInterrupts);
-    pendingInterrupts &= ~(1u << vector);
+    const int vector = std::countr_zero(requests);
+    requests &= ~(1u << vector);
     // A request for a disabled source is gone without effect.
     if (interruptEnabled(vector)) acceptInterrupt(vector);
 }

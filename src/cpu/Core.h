@@ -33,17 +33,19 @@ public:
     void store() {
         machine.cpu.pc = pc;
         machine.cpu.flags.setFlagsFrom(flags);
-        machine.sliceStates = states();
+        storeStates();
     }
+    // Writes back only the states counted, for the Machine to end the slice.
+    void storeStates() { machine.spent = states(); }
     // After something outside the CPU ran: it may have ended the slice.
-    void resume() { statesPastBudget = std::int64_t{machine.sliceStates} - machine.sliceBudget; }
+    void resume() { statesPastBudget = std::int64_t{machine.spent} - machine.budget; }
 
     // The slice goes on while states are left of its budget.
     bool budgetLeft() const { return statesPastBudget < 0; }
     // The states counted in the slice so far. The budget is still the one
     // resume() saw: only outside code changes it, between store() and
     // resume().
-    std::uint32_t states() const { return static_cast<std::uint32_t>(machine.sliceBudget + statesPastBudget); }
+    std::uint32_t states() const { return static_cast<std::uint32_t>(machine.budget + statesPastBudget); }
     // The instruction's states.
     void count(std::uint32_t states) { statesPastBudget += states; }
 

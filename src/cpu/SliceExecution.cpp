@@ -90,7 +90,7 @@ endOfSlice:
     // taken), which the Machine holds, and the tick's count step leaves the
     // CPU alone, so the working copy stays as it is.
     if (!justOne) {
-        machine.sliceStates = c.states();
+        c.storeStates();
         if (machine.continueWithNextSlice()) {
             c.resume();
             w = c.fetch();
@@ -105,7 +105,7 @@ endOfSlice:
 void executeSlice(Machine& machine) { run<false>(machine); }
 
 void executeObservedSlice(Machine& machine) {
-    while (machine.sliceStates < machine.sliceBudget) {
+    while (machine.sliceStates() < machine.sliceBudget()) {
         // The observer may detach itself on the way.
         if (InstructionObserver* observer = machine.currentInstructionObserver()) observer->beforeInstruction(machine);
         executeOneInstruction(machine);

@@ -4,7 +4,7 @@
 
 #include "frontpanel/FaceplateTables.h"
 
-// Which key a typed PC character presses, as a KeyCode; 0 for none. The
+// Which key a typed PC character presses, as a KeyCode; KeyCode 0 for none. The
 // characters are the `typed` column of resources/faceplate.layout, which
 // reaches the program as keyFaces().
 class CharacterTable {
@@ -15,8 +15,8 @@ public:
     }
 
     // Only the low 8 bits of the character code count.
-    int keyCodeFor(unsigned character) const { return table[character & 0xFF]; }
+    KeyCode keyCodeFor(unsigned character) const { return table[character & 0xFF]; }
 
 private:
-    std::array<int, 256> table{};
+    std::array<KeyCode, 256> table{};
 };

@@ -70,7 +70,7 @@ bool named(std::string_view names, std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> displayedNumber(const std::uint8_t display[16]) {
+std::optional<std::string> displayedNumber(const DisplayImage& display) {
     const std::string text = describeDisplay(display);
     const std::size_t bracket = text.find('[');
     const std::string_view number = trimmed(std::string_view(text).substr(0, bracket));

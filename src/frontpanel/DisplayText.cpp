@@ -21,7 +21,7 @@ constexpr SegmentGlyph segmentGlyphs[] = {
     {0x6E, 'y'}, {0x40, '-'}, {0x08, '_'},
 };
 
-bool lit(const std::uint8_t display[16], int segment) { return display[segment / 8] >> (segment % 8) & 1; }
+bool lit(const DisplayImage& display, int segment) { return display[segment / 8] >> (segment % 8) & 1; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ char digitCharacter(std::uint8_t pattern) {
     return '?';
 }
 
-std::string describeDisplay(const std::uint8_t display[16]) {
+std::string describeDisplay(const DisplayImage& display) {
     const int digits = lcdDigitCount();
     std::vector<std::uint8_t> patterns(static_cast<std::size_t>(digits), 0);
     std::vector<bool> points(static_cast<std::size_t>(digits), false);

@@ -1,9 +1,9 @@
 #include "frontpanel/FaceplateTables.h"
 
-int keyCodeNamed(std::string_view name) {
+KeyCode keyCodeNamed(std::string_view name) {
     for (const KeyFace& key : keyFaces())
         if (name == key.name) return key.keyCode;
-    return 0;
+    return {};
 }
 
 int segmentNamed(std::string_view name) {

@@ -26,7 +26,7 @@ void changePixels(RgbaImage& frame, const Region& region, const Rect& area, Chan
 
 FaceplateRegions FaceplateRegions::load() {
     FaceplateRegions regions;
-    for (int i = 0; i < MaskId::keyCount; ++i) regions.keys[static_cast<std::size_t>(i)] = orEmpty(MaskId::firstKey + i);
+    for (int i = 0; i < Keys::count; ++i) regions.keys[static_cast<std::size_t>(i)] = orEmpty(MaskId::firstKey + i);
     regions.window = orEmpty(MaskId::window);
     regions.close = orEmpty(MaskId::close);
     regions.emblem = orEmpty(MaskId::emblem);
@@ -56,7 +56,7 @@ void invertPixels(RgbaImage& frame, const Region& region, const Rect& area) {
     });
 }
 
-void paintPanel(RgbaImage& frame, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown,
+void paintPanel(RgbaImage& frame, const FaceplateRegions& regions, const DisplayImage& display, const std::array<bool, Keys::count>& keyDown,
                 const Rect& area) {
     const auto black = [](std::uint8_t* pixel) { std::fill_n(pixel, 3, 0); };
     for (int byte = 0; byte < 16; ++byte) {

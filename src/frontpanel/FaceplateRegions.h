@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/DisplayImage.h"
+#include "core/KeyCode.h"
 #include "resources/MaskIds.h"
 #include "formats/Region.h"
 #include "formats/RgbImage.h"
@@ -9,7 +11,7 @@
 // Every region of the faceplate, decoded once from the mask resources. A mask that
 // cannot be read leaves its region empty.
 struct FaceplateRegions {
-    std::array<Region, MaskId::keyCount> keys;  // keyIndex order
+    std::array<Region, Keys::count> keys;  // by KeyIndex
     Region window;
     Region close;
     Region emblem;
@@ -29,5 +31,5 @@ void invertPixels(RgbaImage& frame, const Region& region, const Rect& area);
 // The paint of the front panel within `area` of a frame that shows the bare
 // faceplate there: every segment whose bit is set in the 16 display bytes filled
 // black, then every held key inverted. Pixels outside the area stay as they are.
-void paintPanel(RgbaImage& frame, const FaceplateRegions& regions, const std::uint8_t display[16], const std::array<bool, 40>& keyDown,
+void paintPanel(RgbaImage& frame, const FaceplateRegions& regions, const DisplayImage& display, const std::array<bool, Keys::count>& keyDown,
                 const Rect& area);

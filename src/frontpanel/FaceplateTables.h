@@ -3,6 +3,9 @@
 #include <span>
 #include <string_view>
 
+#include "core/DisplayImage.h"
+#include "core/KeyCode.h"
+
 // What the faceplate shows, generated from resources/faceplate.layout together with
 // the faceplate picture and its masks, so that these tables and the picture agree.
 
@@ -18,12 +21,12 @@ struct LcdSegment {
 constexpr int lcdDigitPartPoint = 7;
 constexpr int lcdDigitPartComma = 8;
 
-std::span<const LcdSegment, 128> lcdSegments();
+std::span<const LcdSegment, displaySegmentCount> lcdSegments();
 int lcdDigitCount();
 
 // One key as printed: labels in UTF-8, where '^' raises the next character.
 struct KeyFace {
-    int keyCode;              // cr
+    KeyCode keyCode;
     const char* label;
     const char* shifted;      // "" when the key has no shifted function
     const char* typed;        // PC characters that press it
@@ -32,9 +35,9 @@ struct KeyFace {
     const char* shiftedName;
 };
 
-std::span<const KeyFace, 40> keyFaces();  // keyIndex order
+std::span<const KeyFace, Keys::count> keyFaces();  // by KeyIndex
 
 // The KeyCode of the key whose function is named so ("ON_CLEAR", "DIGIT_7"),
-// and the display segment of a name ("BUSY", "d3.point"); 0 and -1 for none.
-int keyCodeNamed(std::string_view name);
+// and the display segment of a name ("BUSY", "d3.point"); KeyCode 0 and -1 for none.
+KeyCode keyCodeNamed(std::string_view name);
 int segmentNamed(std::string_view name);

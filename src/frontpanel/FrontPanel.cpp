@@ -81,8 +81,8 @@ void FrontPanel::onCharacter(unsigned character) {
         if (character == '\r' || character == '\x1b') hideInformation();
         return;
     }
-    const int keyCode = characters.keyCodeFor(character);
-    if (keyCode != 0) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
+    const KeyCode keyCode = characters.keyCodeFor(character);
+    if (keyCode.isValid()) calculator.giveKey(KeyAction::type(keyNumberOf(keyCode)));
 }
 
 void FrontPanel::onCommand(PanelCommand command) {
@@ -116,8 +116,7 @@ void FrontPanel::zoomTo(int newScale) {
 }
 
 void FrontPanel::copyDisplay() {
-    std::uint8_t display[16];
-    calculator.readDisplay(display, sizeof display);
+    const DisplayImage display = calculator.readDisplay();
     // Reading the display clears its changed flag: paint it as it is now.
     invalidate(scaledRegions.display);
     if (const std::optional<std::string> number = displayedNumber(display)) host.setClipboardText(*number);
@@ -133,7 +132,7 @@ void FrontPanel::pasteNumber() {
                            : *refusal == PasteRefusal::TooSmall ? numberTooSmallText
                                                                 : noNumberToPasteText);
     }
-    for (int keyCode : std::get<std::vector<int>>(keyCodes)) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(keyCode)));
+    for (const KeyCode keyCode : std::get<std::vector<KeyCode>>(keyCodes)) calculator.giveKey(KeyAction::type(keyNumberOf(keyCode)));
 }
 
 void FrontPanel::paint(RgbaImage& target) { paint(target, Rect{0, 0, width(), height()}); }
@@ -154,8 +153,7 @@ Rect FrontPanel::paint(RgbaImage& target, const Rect& area) {
         const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(part.left)) * 4;
         std::copy_n(&scaledFaceplate.pixels[offset], rowBytes, &target.pixels[offset]);
     }
-    std::uint8_t display[16];
-    calculator.readDisplay(display, sizeof display);
+    const DisplayImage display = calculator.readDisplay();
     paintPanel(target, scaledRegions, display, held, part);
     paintOverlay(target, part);
     return part;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Calculator.h"
+#include "core/KeyCode.h"
 #include "formats/Region.h"
 #include "formats/RgbImage.h"
 #include "formats/GlyphFont.h"
@@ -83,7 +84,7 @@ public:
 
     // The outline of the window at the current scale, in window pixels.
     const Region& outline() const { return scaledRegions.window; }
-    bool keyDown(int keyIndex) const { return held[static_cast<std::size_t>(keyIndex)]; }
+    bool keyDown(KeyIndex key) const { return held[key.at()]; }
 
     // A message to the user, drawn in the window for a while (a click on it
     // takes it away); it replaces the one shown.
@@ -95,9 +96,9 @@ public:
     bool showsPassingThings() const { return notice.has_value() || flashTicksLeft > 0; }
 
 private:
-    void hold(int keyIndex);
-    void letGo(int keyIndex);
-    void toggle(int keyIndex);
+    void hold(KeyIndex key);
+    void letGo(KeyIndex key);
+    void toggle(KeyIndex key);
     void letGoAll();
     void snapToScreenEdges();
     void showInformation();
@@ -127,7 +128,7 @@ private:
     CharacterTable characters;
     GlyphFont font;
 
-    std::array<bool, MaskId::keyCount> held{};
+    std::array<bool, Keys::count> held{};  // by KeyIndex
 
     // Mouse state, window pixels.
     int pressX = 0;

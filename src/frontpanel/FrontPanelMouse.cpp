@@ -14,8 +14,6 @@ namespace {
 // A press off the keys that moves this far, in window pixels, drags the window.
 constexpr int dragThreshold = 3;
 
-int keyNumberOf(int keyIndex) { return KeyCode::keyNumber(KeyCode::fromKeyIndex(keyIndex)); }
-
 }  // namespace
 
 bool FrontPanel::inside(const Region& region, int x, int y) const {
@@ -26,31 +24,31 @@ bool FrontPanel::inside(const Rect& faceplateRect, int x, int y) const {
     return faceplateRect.contains(faceplateCoordinate(x, scaleFactor), faceplateCoordinate(y, scaleFactor));
 }
 
-void FrontPanel::hold(int keyIndex) {
-    const auto i = static_cast<std::size_t>(keyIndex);
+void FrontPanel::hold(KeyIndex key) {
+    const std::size_t i = key.at();
     if (held[i]) return;
     held[i] = true;
-    calculator.giveKey(KeyAction::press(keyNumberOf(keyIndex)));
+    calculator.giveKey(KeyAction::press(keyNumberOf(key)));
     invalidate(scaledRegions.keys[i]);
 }
 
-void FrontPanel::letGo(int keyIndex) {
-    const auto i = static_cast<std::size_t>(keyIndex);
+void FrontPanel::letGo(KeyIndex key) {
+    const std::size_t i = key.at();
     if (!held[i]) return;
     held[i] = false;
-    calculator.giveKey(KeyAction::release(keyNumberOf(keyIndex)));
+    calculator.giveKey(KeyAction::release(keyNumberOf(key)));
     invalidate(scaledRegions.keys[i]);
 }
 
-void FrontPanel::toggle(int keyIndex) {
-    if (held[static_cast<std::size_t>(keyIndex)])
-        letGo(keyIndex);
+void FrontPanel::toggle(KeyIndex key) {
+    if (held[key.at()])
+        letGo(key);
     else
-        hold(keyIndex);
+        hold(key);
 }
 
 void FrontPanel::letGoAll() {
-    for (int i = 0; i < MaskId::keyCount; ++i) letGo(i);
+    for (int i = 0; i < Keys::count; ++i) letGo(KeyIndex{i});
 }
 
 // The information box takes the mouse for itself until it is closed; a
@@ -65,9 +63,9 @@ void FrontPanel::onLeftButtonDown(int x, int y) {
         redrawOverlay();
         return;
     }
-    for (int i = 0; i < MaskId::keyCount; ++i) {
+    for (int i = 0; i < Keys::count; ++i) {
         if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) {
-            hold(i);
+            hold(KeyIndex{i});
             keyClicked = true;
         }
     }
@@ -113,8 +111,8 @@ void FrontPanel::onLeftButtonUp(int x, int y) {
 
 void FrontPanel::onRightButtonDown(int x, int y) {
     if (information) return;
-    for (int i = 0; i < MaskId::keyCount; ++i) {
-        if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) toggle(i);
+    for (int i = 0; i < Keys::count; ++i) {
+        if (inside(regions.keys[static_cast<std::size_t>(i)], x, y)) toggle(KeyIndex{i});
     }
 }
 

@@ -47,7 +47,7 @@ void FrontPanel::onFunctionKey(int number, bool down) {
     }
     if (!down || information) return;
     for (const KeyFace& key : keyFaces())
-        if (key.functionKey == number) calculator.giveKey(KeyAction::type(KeyCode::keyNumber(key.keyCode)));
+        if (key.functionKey == number) calculator.giveKey(KeyAction::type(keyNumberOf(key.keyCode)));
 }
 
 void FrontPanel::onPointerLeft() {

@@ -101,11 +101,11 @@ bool incremented(std::string& digits) {
     return true;
 }
 
-int digitKeyCode(char digit) { return keyCodeNamed(std::string("DIGIT_") + digit); }
+KeyCode digitKeyCode(char digit) { return keyCodeNamed(std::string("DIGIT_") + digit); }
 
 }  // namespace
 
-std::variant<std::vector<int>, PasteRefusal> keyCodesForNumber(std::string_view text, bool decimalComma) {
+std::variant<std::vector<KeyCode>, PasteRefusal> keyCodesForNumber(std::string_view text, bool decimalComma) {
     const std::optional<std::string> plain = plainText(text);
     if (!plain) return PasteRefusal::NotANumber;
     std::string_view number = *plain;
@@ -132,7 +132,7 @@ std::variant<std::vector<int>, PasteRefusal> keyCodesForNumber(std::string_view 
         digits.erase(0, 1);
         --pointAt;
     }
-    if (digits.empty()) return std::vector<int>{digitKeyCode('0')};
+    if (digits.empty()) return std::vector<KeyCode>{digitKeyCode('0')};
 
     // As many digits as the display shows, at least one before the point:
     // the digits kept end at the last decimal place left.
@@ -165,7 +165,7 @@ std::variant<std::vector<int>, PasteRefusal> keyCodesForNumber(std::string_view 
         typed += digits.substr(static_cast<std::size_t>(integerDigits));
     }
 
-    std::vector<int> keys;
+    std::vector<KeyCode> keys;
     for (const char c : typed) keys.push_back(c == '.' ? keyCodeNamed("POINT") : digitKeyCode(c));
     if (negative) keys.push_back(keyCodeNamed("CHANGE_SIGN"));
     return keys;

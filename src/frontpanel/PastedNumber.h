@@ -3,6 +3,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/KeyCode.h"
+
 // Why pasted text cannot be typed on the calculator.
 enum class PasteRefusal {
     NotANumber,
@@ -10,7 +12,7 @@ enum class PasteRefusal {
     TooSmall,  // not zero, yet zero in the decimals the display shows
 };
 
-// The keys (KeyCodes) that type the number in text on the calculator: its
+// The keys that type the number in text on the calculator: its
 // digits and point, then the change-sign key for a negative number. The text
 // is a number as people write and copy them: "-1264.14", " +7 ", "1,234.56",
 // "1 234,56", "1.234,56", "1.23456789E14" (the program's own copy), with
@@ -18,4 +20,4 @@ enum class PasteRefusal {
 // A single comma followed by three digits is a grouping unless decimalComma
 // (the user's language writes decimal commas). Digits past the display's are
 // rounded, half away from zero, as the calculator rounds.
-std::variant<std::vector<int>, PasteRefusal> keyCodesForNumber(std::string_view text, bool decimalComma = false);
+std::variant<std::vector<KeyCode>, PasteRefusal> keyCodesForNumber(std::string_view text, bool decimalComma = false);

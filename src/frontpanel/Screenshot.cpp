@@ -4,7 +4,7 @@
 #include "frontpanel/FaceplateRegions.h"
 #include "formats/PngFile.h"
 
-std::optional<RgbaImage> renderPanel(const std::uint8_t display[16], const std::array<bool, 40>& keyDown, std::string& error) {
+std::optional<RgbaImage> renderPanel(const DisplayImage& display, const std::array<bool, Keys::count>& keyDown, std::string& error) {
     std::optional<RgbImage> faceplate = loadFaceplate(error);
     if (!faceplate) return std::nullopt;
     const FaceplateRegions regions = FaceplateRegions::load();
@@ -14,7 +14,7 @@ std::optional<RgbaImage> renderPanel(const std::uint8_t display[16], const std::
     return panel;
 }
 
-bool writeScreenshotPng(const std::string& path, const std::uint8_t display[16], std::string& error) {
+bool writeScreenshotPng(const std::string& path, const DisplayImage& display, std::string& error) {
     const std::optional<RgbaImage> panel = renderPanel(display, {}, error);
     return panel && writePng(path, *panel, error);
 }

@@ -18,26 +18,26 @@ PortPin& portPin(Chip& chip, PinRef ref) {
     }
 }
 
-// A key switch joins its row line (SW.1) to its column (SW.3) while held;
-// its SW.2 is wired to nothing.
+// A key switch joins its return line (SW.1) to its scan line (SW.3) while
+// held; its SW.2 is wired to nothing.
 void layKeyMatrix(Chip& chip) {
     BoardNetwork& network = chip.network;
-    auto key = [&chip](int keyCode) -> Switch& { return chip.keySwitch(KeyCode::keyNumber(keyCode)); };
-    auto rowLine = [&chip](int line) -> Node& { return chip.pinFunctionSwitches[line]->sw1; };
+    auto key = [&chip](KeyCode keyCode) -> Switch& { return chip.keySwitch(keyNumberOf(keyCode)); };
+    auto returnLine = [&chip](int line) -> Node& { return chip.pinFunctionSwitches[line]->sw1; };
 
-    for (const MatrixRow& row : rows)
-        for (const int keyCode : row.keyCodes)
-            if (keyCode != none) network.connect(key(keyCode).sw1, rowLine(row.line));
+    for (const ReturnLineKeys& keys : keysOnReturnLines)
+        for (const KeyCode keyCode : keys.keyCodes)
+            if (keyCode != none) network.connect(key(keyCode).sw1, returnLine(keys.line));
 
-    for (std::size_t column = 0; column < columnPins.size(); ++column)
-        for (const MatrixRow& row : rows)
-            if (const int keyCode = row.keyCodes[column]; keyCode != none)
-                network.connect(key(keyCode).sw3, portPin(chip, columnPins[column]).pin);
+    for (std::size_t scan = 0; scan < scanPins.size(); ++scan)
+        for (const ReturnLineKeys& keys : keysOnReturnLines)
+            if (const KeyCode keyCode = keys.keyCodes[scan]; keyCode != none)
+                network.connect(key(keyCode).sw3, portPin(chip, scanPins[scan]).pin);
 
     // The key on "VSS" pulls its line low whatever the port pins do, also in
     // standby; its SW.1 carries the pull-up that keeps the line high otherwise.
-    for (const MatrixRow& row : rows)
-        if (const int keyCode = row.keyCodes[vssColumn]; keyCode != none) {
+    for (const ReturnLineKeys& keys : keysOnReturnLines)
+        if (const KeyCode keyCode = keys.keyCodes[vssScan]; keyCode != none) {
             network.connect(key(keyCode).sw1, network.vccWeak);
             network.connect(key(keyCode).sw3, network.vss);
         }
@@ -45,9 +45,9 @@ void layKeyMatrix(Chip& chip) {
 
 // Each interrupt input is pulled up, so it is high while it owns its line
 // and nothing pulls the line down.
-void layRowLines(Chip& chip) {
+void layReturnLines(Chip& chip) {
     BoardNetwork& network = chip.network;
-    for (const RowLine& line : rowLines) {
+    for (const ReturnLine& line : returnLines) {
         Switch& function = *chip.pinFunctionSwitches[line.index];
         if (line.fixedPin) network.connect(function.sw1, portPin(chip, *line.fixedPin).pin);
         network.connect(function.sw2, portPin(chip, line.functionPin).pin);
@@ -94,7 +94,7 @@ Chip::Chip(Machine& owner)
     for (auto& function : pinFunctionSwitches) function = makeSwitch();
 
     layKeyMatrix(*this);
-    layRowLines(*this);
+    layReturnLines(*this);
 }
 
 Chip::~Chip() = default;
@@ -115,7 +115,7 @@ void Chip::restorePorts() {
 // The mode bits in ascending order, as the write stores them.
 void Chip::portModeWritten(RegisterBits RegisterFile::* modeRegister) {
     for (int bit = 0; bit < 8; ++bit)
-        for (const RowLine& line : rowLines)
+        for (const ReturnLine& line : returnLines)
             if (line.modeRegister == modeRegister && line.modeBit == bit)
                 pinFunctionSwitches[line.index]->setState((registers.*modeRegister)[bit]);
     network.reevaluate();

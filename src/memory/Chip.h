@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/KeyCode.h"
 #include "devices/AdConverter.h"
 #include "devices/BoardNetwork.h"
 #include "devices/IrqPin.h"
@@ -30,10 +31,10 @@ public:
     void resetRegisters() { registers.reset(); }
 
     void reevaluate() { network.reevaluate(); }
-    Switch& keySwitch(int keyNumber) { return *keySwitches[keyNumber]; }
+    Switch& keySwitch(KeyNumber key) { return *keySwitches[static_cast<std::size_t>(key.value)]; }
     void floatPorts();
     void restorePorts();
-    // After a write of PMR1 or PMR2: each row line whose mode bit the register
+    // After a write of PMR1 or PMR2: each return line whose mode bit the register
     // holds goes to its interrupt input (1) or its port pin (0).
     void portModeWritten(RegisterBits RegisterFile::* modeRegister);
     void powerModeChanged();
@@ -52,7 +53,7 @@ public:
     std::array<PortPin*, 4> port4{};
     std::array<IrqPin, 5> irqPins;
     std::array<Switch*, 5> pinFunctionSwitches{};  // index 0..4 = IRQ0..IRQ4
-    std::array<Switch*, 41> keySwitches{};         // index = keyNumber; 0 is wired to nothing
+    std::array<Switch*, Keys::count + 1> keySwitches{};  // by KeyNumber; 0 is wired to nothing
     RegisterFile registers;
 
 private:

@@ -3,11 +3,15 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/KeyCode.h"
 #include "memory/RegisterFile.h"
 
-// The keyboard as the board wires it: five row lines, each on one interrupt
-// input, crossed by the column lines of port 3. Chip lays these wires, and
-// abacor-hwgen writes them into the firmware's key_matrix.h.
+// The keyboard as the board wires it: five return lines, each on one
+// interrupt input, crossed by the scan lines of port 3, which the firmware
+// drives low one at a time to find the keys on each. (These lines are not
+// the rows and columns of the face: a key's place there is its KeyCode.)
+// Chip lays these wires, and abacor-hwgen writes them into the firmware's
+// key_matrix.h.
 namespace KeyMatrix {
 
 // A port pin as the package names it: {1, 0} is P10.
@@ -16,10 +20,10 @@ struct PinRef {
     int bit;
 };
 
-// A row line is the SW.1 of the pin-function switch with the line's index.
+// A return line is the SW.1 of the pin-function switch with the line's index.
 // The switch gives the line to a port pin through SW.2 (mode bit 0) or to the
 // IrqPin of the same index through SW.3 (mode bit 1).
-struct RowLine {
+struct ReturnLine {
     int index;
     PinRef functionPin;              // on SW.2 of the pin-function switch
     std::optional<PinRef> fixedPin;  // wired straight to the line
@@ -27,7 +31,7 @@ struct RowLine {
     int modeBit;
 };
 
-constexpr std::array<RowLine, 5> rowLines{{
+constexpr std::array<ReturnLine, 5> returnLines{{
     // IRQn  SW.2 to  also on        mode bit (1 = interrupt)
     {0,      {4, 3},  PinRef{1, 0},  &RegisterFile::PMR2, RegisterBit::IRQ0},
     {1,      {1, 5},  std::nullopt,  &RegisterFile::PMR1, RegisterBit::IRQ1},
@@ -36,19 +40,20 @@ constexpr std::array<RowLine, 5> rowLines{{
     {4,      {1, 4},  std::nullopt,  &RegisterFile::PMR1, RegisterBit::IRQ4},
 }};
 
-// The KeyCode of the key at each crossing of a row line and a column. The
-// rows are named by their IRQ index; the columns are the pins of P37 down to
-// P30, then "VSS": the key there joins its line straight to ground.
-constexpr int none = 0;
-constexpr std::array<PinRef, 8> columnPins{{{3, 7}, {3, 6}, {3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}}};
-constexpr std::size_t vssColumn = columnPins.size();
+// The KeyCode of the key at each crossing of a return line and a scan line.
+// The return lines are named by their IRQ index; the scan lines are the pins
+// of P37 down to P30, then "VSS": the key there joins its return line
+// straight to ground.
+constexpr KeyCode none{};
+constexpr std::array<PinRef, 8> scanPins{{{3, 7}, {3, 6}, {3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}}};
+constexpr std::size_t vssScan = scanPins.size();
 
-struct MatrixRow {
+struct ReturnLineKeys {
     int line;
-    std::array<int, vssColumn + 1> keyCodes;
+    std::array<KeyCode, vssScan + 1> keyCodes;
 };
 
-constexpr std::array<MatrixRow, 5> rows{{
+constexpr std::array<ReturnLineKeys, 5> keysOnReturnLines{{
     // IRQn     P37  P36  P35  P34  P33  P32  P31  P30   VSS
     {0,       {{22,  12,  13,  14,  15,  16,  17,  none, 18}}},
     {2,       {{21,  11,  23,  24,  25,  26,  27,  28,   none}}},

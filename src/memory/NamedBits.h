@@ -22,8 +22,8 @@ inline constexpr int OVIE = 5;
 inline constexpr int ACT = 5;
 // ADSR
 inline constexpr int ADSF = 7;
-// PMR1 and PMR2: a row line goes to its interrupt input instead of its port
-// pin; PMR2.WDCKS clocks the watchdog in subactive mode
+// PMR1 and PMR2: a key matrix return line goes to its interrupt input instead
+// of its port pin; PMR2.WDCKS clocks the watchdog in subactive mode
 inline constexpr int IRQ4 = 4, IRQ1 = 5, IRQ2 = 6, IRQ3 = 7;
 inline constexpr int IRQ0 = 3, WDCKS = 5;
 // SYSCR1

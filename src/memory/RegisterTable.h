@@ -44,8 +44,8 @@ enum class DeviceCall : std::uint8_t {
     Port1Direction,  // direction switches of P10-P17, then reevaluate()
     Port3Direction,  // direction switches of P30-P37, then reevaluate()
     Port4Direction,  // direction switches of P40-P42, then reevaluate()
-    PortMode1,       // Chip::portModeWritten(PMR1): row lines of IRQ1-IRQ4
-    PortMode2,       // Chip::portModeWritten(PMR2): row line of IRQ0
+    PortMode1,       // Chip::portModeWritten(PMR1): return lines of IRQ1-IRQ4
+    PortMode2,       // Chip::portModeWritten(PMR2): return line of IRQ0
     EdgeSelect,      // edgeSelect of IrqPin 0-4
 };
 

@@ -46,22 +46,22 @@ void HeadlessSession::play() {
         bool goOn = true;
         switch (step.kind) {
         case ScriptStep::Kind::Press:
-            machine.pressKey(KeyCode::keyNumber(step.keyCode));
+            machine.pressKey(keyNumberOf(step.keyCode));
             break;
         case ScriptStep::Kind::Release:
-            machine.releaseKey(KeyCode::keyNumber(step.keyCode));
+            machine.releaseKey(keyNumberOf(step.keyCode));
             break;
         case ScriptStep::Kind::Hold:
-            machine.pressKey(KeyCode::keyNumber(step.keyCode));
+            machine.pressKey(keyNumberOf(step.keyCode));
             goOn = runFor(step.states);
-            machine.releaseKey(KeyCode::keyNumber(step.keyCode));
+            machine.releaseKey(keyNumberOf(step.keyCode));
             break;
         case ScriptStep::Kind::Wait:
             goOn = runFor(step.states);
             break;
         case ScriptStep::Kind::Type:
             // Through the key queue, as the window types.
-            for (unsigned char c : step.text) machine.giveKey(KeyAction::type(KeyCode::keyNumber(characters.keyCodeFor(c))));
+            for (unsigned char c : step.text) machine.giveKey(KeyAction::type(keyNumberOf(characters.keyCodeFor(c))));
             goOn = runUntilTyped();
             break;
         }
@@ -73,15 +73,15 @@ void HeadlessSession::play() {
 // A wait beyond the end of machine time runs until then (for ever, in
 // practice), rather than wrapping round to a moment already past.
 bool HeadlessSession::runFor(std::uint64_t states) {
-    const std::uint64_t left = std::numeric_limits<std::uint64_t>::max() - machine.machineTime;
-    return runUntil(machine.machineTime + std::min(states, left));
+    const std::uint64_t left = std::numeric_limits<std::uint64_t>::max() - machine.machineTime();
+    return runUntil(machine.machineTime() + std::min(states, left));
 }
 
 bool HeadlessSession::runUntil(std::uint64_t target) {
     int haltedSlices = 0;
-    while (machine.machineTime < target) {
+    while (machine.machineTime() < target) {
         // Event delays are 32-bit: a long run goes in steps.
-        const std::uint64_t step = std::min<std::uint64_t>(target - machine.machineTime, 0xFFFF'FFFF);
+        const std::uint64_t step = std::min<std::uint64_t>(target - machine.machineTime(), 0xFFFF'FFFF);
         RunTarget stepEnd(static_cast<std::uint32_t>(step));
         machine.schedule(stepEnd);
         while (!stepEnd.reached && haltedSlices < haltedSliceLimit) {
@@ -106,7 +106,7 @@ bool HeadlessSession::runUntilTyped() {
             machine.keyQueue.abandon();
             return false;
         }
-        machine.runSlices(machine.eventQueue.dueOf(machine.keyQueue).value_or(machine.machineTime));
+        machine.runSlices(machine.eventQueue.dueOf(machine.keyQueue).value_or(machine.machineTime()));
         haltedSlices = machine.powerDown.isHalted() ? haltedSlices + 1 : 0;
         if (haltedSlices == haltedSliceLimit) {
             machine.keyQueue.bringForward();

@@ -20,7 +20,7 @@ public:
     // The machine is built with the clock: it follows the machine from then on.
     void follow(const Machine& machine) { followed = &machine; }
 
-    std::uint64_t counter() override { return followed ? followed->machineTime : 0; }
+    std::uint64_t counter() override { return followed ? followed->machineTime() : 0; }
     std::uint64_t frequency() override { return speedUp * statesPerSecond; }
     void sleepMilliseconds(unsigned) override {}
 

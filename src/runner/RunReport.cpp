@@ -37,11 +37,11 @@ std::string formatRegisters(const Machine& machine) {
         std::snprintf(field, sizeof field, "%sR%d %04X", n ? " " : "", n, machine.cpu.wordRegister(n));
         text += field;
     }
-    text += "\nmachineTime " + std::to_string(machine.machineTime) + "\n";
+    text += "\nmachineTime " + std::to_string(machine.machineTime()) + "\n";
     return text;
 }
 
-std::string formatDisplayBytes(const std::uint8_t (&display)[16]) {
+std::string formatDisplayBytes(const DisplayImage& display) {
     std::string text = "display:";
     for (std::uint8_t byte : display) {
         text += ' ';

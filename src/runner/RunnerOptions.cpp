@@ -78,10 +78,10 @@ std::optional<std::uint64_t> parseNumber(const std::string& text) {
     return value;
 }
 
-std::optional<int> parseKeyCode(const std::string& text) {
+std::optional<KeyCode> parseKeyCode(const std::string& text) {
     auto value = parseNumber(text);
-    if (!value || *value > 99 || !KeyCode::isValid(static_cast<int>(*value))) return std::nullopt;
-    return static_cast<int>(*value);
+    if (!value || *value > 99 || !KeyCode{static_cast<int>(*value)}.isValid()) return std::nullopt;
+    return KeyCode{static_cast<int>(*value)};
 }
 
 // "A:B" split at the first colon.
@@ -159,7 +159,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
             if (!number) return UsageError{bad};
             if (option == "--states") options.states = *number;
             if (option == "--trace") options.traceCount = *number;
-            if (option == "--wait") options.script.push_back({ScriptStep::Kind::Wait, 0, *number, {}});
+            if (option == "--wait") options.script.push_back({ScriptStep::Kind::Wait, {}, *number, {}});
         } else if (option == "--press" || option == "--release") {
             auto keyCode = parseKeyCode(value);
             if (!keyCode) return UsageError{bad + " (a KeyCode is column 1-5 then row 1-8, such as 18)"};
@@ -173,9 +173,9 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
             options.script.push_back({ScriptStep::Kind::Hold, *keyCode, *states, {}});
         } else if (option == "--type") {
             for (std::size_t at = 0; at < value.size(); ++at)
-                if (characters.keyCodeFor(static_cast<unsigned char>(value[at])) == 0)
+                if (!characters.keyCodeFor(static_cast<unsigned char>(value[at])).isValid())
                     return UsageError{bad + ": no key for the character '" + printable(characterAt(value, at)) + "'"};
-            options.script.push_back({ScriptStep::Kind::Type, 0, 0, value});
+            options.script.push_back({ScriptStep::Kind::Type, {}, 0, value});
         } else if (option == "--dump") {
             auto parts = splitPair(value);
             auto start = parts ? parseNumber(parts->first) : std::nullopt;

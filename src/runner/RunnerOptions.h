@@ -5,11 +5,13 @@
 #include <variant>
 #include <vector>
 
+#include "core/KeyCode.h"
+
 // One step of a scripted session, applied in the order given.
 struct ScriptStep {
     enum class Kind { Press, Release, Hold, Wait, Type };
     Kind kind;
-    int keyCode = 0;          // Press, Release, Hold
+    KeyCode keyCode;           // Press, Release, Hold
     std::uint64_t states = 0;  // Hold, Wait
     std::string text;          // Type
 };

@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
     for (const DumpRange& dump : options.dumps) std::cout << formatDump(*machine, dump.start, dump.count);
     if (options.regs) std::cout << formatRegisters(*machine);
 
-    std::uint8_t display[16];
-    machine->readDisplay(display, 16);
+    const DisplayImage display = machine->readDisplay();
     if (options.display) std::cout << formatDisplayBytes(display) << describeDisplay(display) << "\n";
     if (options.screenshotPath && !writeScreenshotPng(*options.screenshotPath, display, error)) {
         std::cerr << "abacor-run: " << error << "\n";

@@ -72,11 +72,11 @@ std::optional<SavedEvent> describeEvent(Machine& machine, Event* event) {
     if (event == &machine.chip.watchdog.tick()) return SavedEvent{SavedEventKind::Watchdog};
     if (event == &machine.chip.adConverter.completion()) return SavedEvent{SavedEventKind::AdConversion};
     if (const auto* down = dynamic_cast<const KeyPressDown*>(event))
-        return SavedEvent{SavedEventKind::KeyPressDown, 0, static_cast<std::uint8_t>(down->key())};
+        return SavedEvent{SavedEventKind::KeyPressDown, 0, static_cast<std::uint8_t>(down->key().value)};
     if (const auto* up = dynamic_cast<const KeyPressUp*>(event))
-        return SavedEvent{SavedEventKind::KeyPressUp, 0, static_cast<std::uint8_t>(up->key())};
+        return SavedEvent{SavedEventKind::KeyPressUp, 0, static_cast<std::uint8_t>(up->key().value)};
     if (const auto* timed = dynamic_cast<const KeyPressTimed*>(event))
-        return SavedEvent{SavedEventKind::KeyPressTimed, 0, static_cast<std::uint8_t>(timed->key()),
+        return SavedEvent{SavedEventKind::KeyPressTimed, 0, static_cast<std::uint8_t>(timed->key().value),
                           timed->holdUnits(), timed->isPressed()};
     return std::nullopt;
 }
@@ -95,10 +95,10 @@ Event& eventFor(Machine& machine, const SavedEvent& saved) {
                                         static_cast<std::size_t>(SavedEventKind::TimerA)]->tick();
         case SavedEventKind::Watchdog: return machine.chip.watchdog.tick();
         case SavedEventKind::AdConversion: return machine.chip.adConverter.completion();
-        case SavedEventKind::KeyPressDown: return *new KeyPressDown(machine.chip, saved.keyNumber);
-        case SavedEventKind::KeyPressUp: return *new KeyPressUp(machine.chip, saved.keyNumber);
+        case SavedEventKind::KeyPressDown: return *new KeyPressDown(machine.chip, KeyNumber{saved.keyNumber});
+        case SavedEventKind::KeyPressUp: return *new KeyPressUp(machine.chip, KeyNumber{saved.keyNumber});
         case SavedEventKind::KeyPressTimed:
-            return *new KeyPressTimed(machine.chip, saved.keyNumber, saved.duration, saved.pressed);
+            return *new KeyPressTimed(machine.chip, KeyNumber{saved.keyNumber}, saved.duration, saved.pressed);
     }
     return machine.callbackEvent();
 }
@@ -129,9 +129,9 @@ std::variant<MachineState, std::string> captureMachineState(Machine& machine) {
     state.pc = machine.cpu.pc;
     for (int n = 0; n < 8; ++n) state.registers[n] = machine.cpu.wordRegister(n);
     state.ccr = machine.cpu.ccr();
-    state.pendingInterrupts = machine.pendingInterrupts;
+    state.pendingInterrupts = machine.pendingInterrupts();
     state.powerMode = static_cast<std::uint8_t>(machine.powerDown.powerMode);
-    state.machineTime = machine.machineTime;
+    state.machineTime = machine.machineTime();
 
     const auto& memory = machine.addressSpace.contents();
     state.memory.assign(memory.begin(), memory.end());
@@ -154,7 +154,7 @@ std::variant<MachineState, std::string> captureMachineState(Machine& machine) {
         if (!saved) return std::string("the event queue holds ") + entry.event->name() + ", which a state cannot hold";
         if (isKeyPress(saved->kind) && ++keyPresses > longestKeyQueue)
             return "more key presses are queued than a state holds (" + std::to_string(longestKeyQueue) + ")";
-        saved->remaining = static_cast<std::int64_t>(entry.due - machine.machineTime);
+        saved->remaining = static_cast<std::int64_t>(entry.due - machine.machineTime());
         state.events.push_back(*saved);
     }
     if (state.machineTime > latestMachineTime)
@@ -180,9 +180,9 @@ void restoreMachineState(Machine& machine, const MachineState& state) {
     machine.cpu.pc = state.pc;
     for (int n = 0; n < 8; ++n) machine.cpu.setWordRegister(n, state.registers[n]);
     machine.cpu.setCcr(state.ccr);
-    machine.pendingInterrupts = state.pendingInterrupts;
+    machine.requests = state.pendingInterrupts;
     machine.powerDown.powerMode = static_cast<PowerMode>(state.powerMode);
-    machine.machineTime = state.machineTime;
+    machine.now = state.machineTime;
 
     // The queue of the new machine (its EventCallback and the ticks its chip
     // reset started) gives way to the saved one. Inserting from the last
@@ -198,5 +198,5 @@ void restoreMachineState(Machine& machine, const MachineState& state) {
     machine.callbackEvent().period = state.callbackPeriod;
     for (auto saved = state.events.rbegin(); saved != state.events.rend(); ++saved)
         machine.eventQueue.insert(eventFor(machine, *saved),
-                                  machine.machineTime + static_cast<std::uint64_t>(saved->remaining));
+                                  machine.machineTime() + static_cast<std::uint64_t>(saved->remaining));
 }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr std::int32_t longestTimerPeriod = 8'192'000;
-constexpr int keyCount = 40;
 constexpr std::uint8_t powerModeCount = 8;
 
 // An event record, or why no machine queues such an event.
@@ -27,7 +26,7 @@ std::variant<SavedEvent, const char*> readEvent(ByteReader& in) {
     const std::uint8_t pressed = in.get8();
     event.pressed = pressed == 1;
     if (kind >= savedEventKindCount) return "an event it names does not exist";
-    if (isKeyPress(event.kind) != (event.keyNumber >= 1 && event.keyNumber <= keyCount))
+    if (isKeyPress(event.kind) != KeyNumber{event.keyNumber}.isValid())
         return "an event names a key it does not press";
     // Only a timed key press has a hold time and a key that went down.
     if (pressed > 1 || (event.kind != SavedEventKind::KeyPressTimed && (event.duration != 0 || event.pressed)))

@@ -61,7 +61,7 @@ TEST_F(HaltedRunLoop, AnEventThatAlwaysComesFirstDoesNotStarveTheHost) {
     // The machine's own order is unchanged: only the ticker fired.
     EXPECT_EQ(log.size(), 30u);
     EXPECT_EQ(std::count(log.begin(), log.end(), "ticker"), 30);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->eventQueue.list().front().event, &ticker);
 }
 
@@ -76,7 +76,7 @@ TEST_F(HaltedRunLoop, TheEventCallbackGivesWayToTheMachinesOwnEvents) {
     machine->runSlice();
     EXPECT_EQ(log, std::vector<std::string>{"later"});
     EXPECT_EQ(machine->eventQueue.list().front().event, callback);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
 }
 
 TEST_F(HaltedRunLoop, TheHostIsNotCalledTwiceWithinTenMilliseconds) {
@@ -108,7 +108,7 @@ TEST_F(WakingSlice, AnEventNotYetDueWaitsWhenTheSliceWakesTheCpu) {
     ScriptedEvent& late = event("late", 500);
     ScriptedEvent& sameTime = event("same time", 500);
     std::uint64_t firedAt = 0;
-    late.onFire = [&] { firedAt = machine->machineTime; };
+    late.onFire = [&] { firedAt = machine->machineTime(); };
     machine->schedule(sameTime);
     machine->schedule(late);
     machine->raiseIrq(0);
@@ -135,12 +135,12 @@ TEST_F(WakingSlice, WithoutAWakeTheEventStillFiresAtOnce) {
     machine->runSlice();
     EXPECT_TRUE(machine->isIdle());
     EXPECT_EQ(log, std::vector<std::string>{"late"});
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
 }
 
 // A key typed while the calculator sleeps: the wake-up must not release it.
 TEST_F(WakingSlice, ATimedKeyPressIsStillDownAfterTheWake) {
-    constexpr int key = 21;
+    constexpr KeyNumber key{21};
     ScriptedEvent& wake = event("wake", 0);
     wake.onFire = [&] { machine->raiseIrq(0); };
     // Halted, the EventCallback's period grows to its cap, so the end of the
@@ -155,7 +155,7 @@ TEST_F(WakingSlice, ATimedKeyPressIsStillDownAfterTheWake) {
     machine->runSlice();  // the timed release is early: the interrupt wakes the CPU first
     EXPECT_FALSE(machine->isIdle());
     EXPECT_EQ(machine->chip.keySwitch(key).state(), 1);
-    while (machine->machineTime < 480'000) machine->runSlice();
+    while (machine->machineTime() < 480'000) machine->runSlice();
     EXPECT_EQ(machine->chip.keySwitch(key).state(), 0);
 }
 

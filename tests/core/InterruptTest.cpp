@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "support/MachineInternals.h"
 #include "support/MachineTestSupport.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST_F(InterruptTest, AcceptancePushesPcAndTheCcrTwiceAndEntersTheHandler) {
     EXPECT_EQ(machine->cpu.wordRegister(7), 0xFF7C);
     EXPECT_EQ(machine->cpu.pc, 0x0400 + 0x10 * 11);
     EXPECT_EQ(machine->cpu.ccr(), 0xCA);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
-    EXPECT_EQ(machine->sliceStates, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
+    EXPECT_EQ(machine->sliceStates(), 0u);
 }
 
 TEST_F(InterruptTest, WithIRequestsWaitAndAreThenTakenLowestFirstOnePerTurn) {
@@ -60,14 +61,14 @@ TEST_F(InterruptTest, WithIRequestsWaitAndAreThenTakenLowestFirstOnePerTurn) {
         machine->serviceInterrupts();
         EXPECT_EQ(machine->cpu.pc, 0x0400 + 0x10 * expected);
     }
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
 }
 
 TEST_F(InterruptTest, ARequestFoundDisabledIsDroppedForGood) {
     machine->cpu.setCcr(0);
     machine->requestInterrupt(11);
     machine->serviceInterrupts();
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     machine->chip.registers.IENR1[RegisterBit::IENTA] = true;
     machine->serviceInterrupts();
     EXPECT_EQ(machine->cpu.pc, 0x0200);
@@ -98,8 +99,8 @@ TEST_F(InterruptTest, EachSourceHasItsOwnEnableBit) {
 TEST_F(InterruptTest, RaiseIrqSetsTheRequestFlagAndRequestsVectorPinPlusFour) {
     machine->raiseIrq(2);
     EXPECT_TRUE(machine->chip.registers.IRR1[2]);
-    EXPECT_EQ(machine->pendingInterrupts, 1u << 6);
-    EXPECT_EQ(machine->sliceBudget, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 1u << 6);
+    EXPECT_EQ(machine->sliceBudget(), 0u);
 }
 
 TEST_F(InterruptTest, APendingRequestIsTakenAtTheSliceEndBeforeTheEventFires) {
@@ -120,16 +121,16 @@ TEST_F(InterruptTest, APendingRequestIsTakenAtTheSliceEndBeforeTheEventFires) {
 TEST_F(InterruptTest, ResetChangesOnlyTheCpuControlState) {
     machine->addressSpace.writeWord(0, 0x1234);
     machine->cpu.setByteRegister(3, 0x55);
-    machine->machineTime = 777;
+    MachineInternals::setMachineTime(*machine, 777);
     machine->cpu.setCcr(0x0F);
     machine->requestInterrupt(11);
     const std::size_t queued = machine->eventQueue.size();
     machine->reset();
     EXPECT_EQ(machine->cpu.pc, 0x1234);
     EXPECT_EQ(machine->cpu.ccr(), 0x80);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     EXPECT_EQ(machine->cpu.byteRegister(3), 0x55);
-    EXPECT_EQ(machine->machineTime, 777u);
+    EXPECT_EQ(machine->machineTime(), 777u);
     EXPECT_EQ(machine->eventQueue.size(), queued);
 }
 
@@ -143,7 +144,7 @@ TEST_F(InterruptTest, ARequestThatDoesNotWakeTheModeIsConsumedAndTheCpuStaysHalt
     machine->powerDown.powerMode = PowerMode::Standby;
     machine->requestInterrupt(11);  // Timer A does not wake standby
     machine->serviceInterrupts();
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     EXPECT_TRUE(machine->powerDown.isHalted());
     EXPECT_EQ(machine->cpu.pc, 0x0200);
     EXPECT_EQ(machine->cpu.wordRegister(7), 0xFF80);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int key = 21;  // KeyCode 35
+constexpr KeyNumber key{21};  // KeyCode 35
 
 class KeyPresses : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
 
     // Runs slices until machine time reaches `time`.
     void runUntil(std::uint64_t time) {
-        while (machine->machineTime < time) machine->runSlice();
+        while (machine->machineTime() < time) machine->runSlice();
     }
 
     SteppingClock clock;
@@ -42,11 +42,22 @@ TEST(KeyCode, KeysAreNumberedDownTheColumns) {
         int keyNumber;
     };
     for (const Case c : {Case{11, 1}, Case{12, 2}, Case{18, 8}, Case{21, 9}, Case{22, 10}, Case{35, 21}, Case{58, 40}})
-        EXPECT_EQ(KeyCode::keyNumber(c.keyCode), c.keyNumber) << c.keyCode;
+        EXPECT_EQ(keyNumberOf(KeyCode{c.keyCode}).value, c.keyNumber) << c.keyCode;
+}
+
+TEST(KeyCode, TheFaceplateOrderRunsAlongTheRows) {
+    struct Case {
+        int keyIndex;
+        int keyCode;
+    };
+    for (const Case c : {Case{0, 11}, Case{1, 21}, Case{4, 51}, Case{5, 12}, Case{38, 48}, Case{39, 58}}) {
+        EXPECT_EQ(keyCodeOf(KeyIndex{c.keyIndex}).value, c.keyCode) << c.keyIndex;
+        EXPECT_EQ(keyIndexOf(KeyCode{c.keyCode}).value, c.keyIndex) << c.keyCode;
+    }
 }
 
 TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {
-    // Column P33 driving low, so that the key's row line shows the press.
+    // Scan line P33 driving low, so that the key's return line shows the press.
     machine->chip.port3[3]->direction.setState(1);
     machine->chip.reevaluate();
     const std::uint16_t pc = machine->cpu.pc;
@@ -55,14 +66,14 @@ TEST_F(KeyPresses, PressAndReleaseFireInTheNextSliceWithoutAnInstruction) {
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
     EXPECT_EQ(irq3Line(), Level::Low);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->cpu.pc, pc);
 
     machine->releaseKey(key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 0);
     EXPECT_EQ(irq3Line(), Level::Floating);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 
@@ -84,10 +95,10 @@ TEST_F(KeyPresses, AQuickClickEndedByATimedPressHoldsTheKeyForTheTimedPress) {
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
     while (keyState() == 1) {
-        ASSERT_LT(machine->machineTime, hold + firingSlack);
+        ASSERT_LT(machine->machineTime(), hold + firingSlack);
         machine->runSlice();
     }
-    EXPECT_GE(machine->machineTime, hold);
+    EXPECT_GE(machine->machineTime(), hold);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 
@@ -107,13 +118,13 @@ TEST_F(KeyPresses, ATimedPressHoldsTheKeyForDurationTimes8000States) {
     machine->pressKeyFor(60, key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
 
     while (keyState() == 1) {
-        ASSERT_LT(machine->machineTime, hold + firingSlack);
+        ASSERT_LT(machine->machineTime(), hold + firingSlack);
         machine->runSlice();
     }
-    EXPECT_GE(machine->machineTime, hold);
+    EXPECT_GE(machine->machineTime(), hold);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 
@@ -121,14 +132,14 @@ TEST_F(KeyPresses, TheFirstOfTwoOverlappingTimedPressesToEndReleasesTheKey) {
     constexpr std::uint64_t unit = KeyPressTimed::statesPerUnit;
     machine->pressKeyFor(10, key);
     runUntil(5 * unit);
-    const std::uint64_t secondStart = machine->machineTime;
+    const std::uint64_t secondStart = machine->machineTime();
     machine->pressKeyFor(10, key);
     machine->runSlice();
     EXPECT_EQ(keyState(), 1);
 
     runUntil(10 * unit + firingSlack);
     EXPECT_EQ(keyState(), 0);
-    EXPECT_LT(machine->machineTime, secondStart + 10 * unit);
+    EXPECT_LT(machine->machineTime(), secondStart + 10 * unit);
 
     runUntil(secondStart + 10 * unit + firingSlack);
     EXPECT_EQ(keyState(), 0);
@@ -142,16 +153,16 @@ TEST_F(KeyPresses, ATimedPressOfZeroGoesDownAndUpWithNoInstructionBetween) {
     EXPECT_EQ(keyState(), 1);
     machine->runSlice();
     EXPECT_EQ(keyState(), 0);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->cpu.pc, pc);
     EXPECT_EQ(machine->eventQueue.size(), standingEvents);
 }
 
 TEST(KeyPressEvent, NamesItsKind) {
     auto machine = makeMachine();
-    KeyPressDown down(machine->chip, 1);
-    KeyPressUp up(machine->chip, 1);
-    KeyPressTimed timed(machine->chip, 1, 3);
+    KeyPressDown down(machine->chip, KeyNumber{1});
+    KeyPressUp up(machine->chip, KeyNumber{1});
+    KeyPressTimed timed(machine->chip, KeyNumber{1}, 3);
     EXPECT_STREQ(down.name(), "KeyPressDown");
     EXPECT_STREQ(up.name(), "KeyPressUp");
     EXPECT_STREQ(timed.name(), "KeyPressTimed");

@@ -41,11 +41,11 @@ protected:
     // Runs slices until machine time reaches `until`, noting every key that
     // changes; or, without `until`, until the queue is idle.
     void run(std::optional<std::uint64_t> until = std::nullopt) {
-        for (int slices = 0; (until ? machine->machineTime < *until : !keys().idle()) && slices < 1'000'000; ++slices) {
+        for (int slices = 0; (until ? machine->machineTime() < *until : !keys().idle()) && slices < 1'000'000; ++slices) {
             machine->runSlice();
-            for (int key = 1; key <= 40; ++key) {
-                const bool down = machine->chip.keySwitch(key).state() == 1;
-                if (down != wasDown[static_cast<std::size_t>(key)]) changes.push_back({machine->machineTime, key, down});
+            for (int key = 1; key <= Keys::count; ++key) {
+                const bool down = machine->chip.keySwitch(KeyNumber{key}).state() == 1;
+                if (down != wasDown[static_cast<std::size_t>(key)]) changes.push_back({machine->machineTime(), key, down});
                 wasDown[static_cast<std::size_t>(key)] = down;
             }
         }
@@ -67,23 +67,23 @@ protected:
         constexpr int busySegment = 115;
         machine->addressSpace.writeByte(RegisterAddress::LCR, 0x20);  // the display on
         machine->addressSpace.writeByte(MemoryMap::displayStart + busySegment / 8, lit ? 1 << busySegment % 8 : 0);
-        keys().holdBackWhileLit(busySegment, onClear);
+        keys().holdBackWhileLit(busySegment, KeyNumber{onClear});
     }
 
     SteppingClock clock;
     MachineHandle machine = makeMachine(nullptr, nullptr, clock);
-    std::array<bool, 41> wasDown{};
+    std::array<bool, Keys::count + 1> wasDown{};  // by KeyNumber
     std::vector<Change> changes;
 };
 
 // However they arrive, keys go down one at a time, each held and then left
 // up for a typed key's time, in the order given.
 TEST_F(KeyQueueTest, KeysGivenTogetherGoDownOneAfterTheOther) {
-    keys().give(KeyAction::type(21));
-    keys().give(KeyAction::press(1));
-    keys().give(KeyAction::release(1));  // a click whose press and release came in one batch
-    keys().give(KeyAction::type(21));
-    keys().give(KeyAction::type(22));
+    keys().give(KeyAction::type(KeyNumber{21}));
+    keys().give(KeyAction::press(KeyNumber{1}));
+    keys().give(KeyAction::release(KeyNumber{1}));  // a click whose press and release came in one batch
+    keys().give(KeyAction::type(KeyNumber{21}));
+    keys().give(KeyAction::type(KeyNumber{22}));
     run();
     expectChanges({{0, 21, true},
                    {hold, 21, false},
@@ -93,14 +93,14 @@ TEST_F(KeyQueueTest, KeysGivenTogetherGoDownOneAfterTheOther) {
                    {5 * hold, 21, false},
                    {6 * hold, 22, true},
                    {7 * hold, 22, false}});
-    EXPECT_GE(machine->machineTime, 8 * hold);
+    EXPECT_GE(machine->machineTime(), 8 * hold);
 }
 
 TEST_F(KeyQueueTest, AKeyGivenAfterTheLastKeysTimeGoesAtOnce) {
-    keys().give(KeyAction::press(1));
+    keys().give(KeyAction::press(KeyNumber{1}));
     run(3 * hold);
-    keys().give(KeyAction::release(1));
-    const std::uint64_t releasedAt = machine->machineTime;
+    keys().give(KeyAction::release(KeyNumber{1}));
+    const std::uint64_t releasedAt = machine->machineTime();
     run();
     expectChanges({{0, 1, true}, {releasedAt, 1, false}});
 }
@@ -109,16 +109,16 @@ TEST_F(KeyQueueTest, AKeyGivenAfterTheLastKeysTimeGoesAtOnce) {
 // at once, and the others follow in their order when BUSY goes out.
 TEST_F(KeyQueueTest, ABusyCalculatorHoldsKeysBackButNotOnClear) {
     showBusy(true);
-    keys().give(KeyAction::type(21));
-    keys().give(KeyAction::type(22));
+    keys().give(KeyAction::type(KeyNumber{21}));
+    keys().give(KeyAction::type(KeyNumber{22}));
     run(hold);
     EXPECT_TRUE(changes.empty());
-    keys().give(KeyAction::type(onClear));
-    const std::uint64_t onClearAt = machine->machineTime;
+    keys().give(KeyAction::type(KeyNumber{onClear}));
+    const std::uint64_t onClearAt = machine->machineTime();
     run(onClearAt + 4 * hold);
     EXPECT_EQ(changes.size(), 2u);
     showBusy(false);
-    const std::uint64_t busyOutAt = machine->machineTime;
+    const std::uint64_t busyOutAt = machine->machineTime();
     run();
     ASSERT_EQ(changes.size(), 6u);
     EXPECT_EQ(changes[0].key, onClear);
@@ -137,14 +137,14 @@ TEST_F(KeyQueueTest, WhileTheCpuSleepsKeysStillGoOneAtATime) {
     clock.stepMicroseconds = 20'000;
     machine->powerDown.powerMode = PowerMode::SleepHigh;
     showBusy(true);  // not busy: the CPU sleeps
-    for (const int key : {21, 22, 21}) keys().give(KeyAction::type(key));
+    for (const int key : {21, 22, 21}) keys().give(KeyAction::type(KeyNumber{key}));
     run();
     ASSERT_EQ(changes.size(), 6u);
     for (std::size_t i = 0; i < changes.size(); ++i) {
         EXPECT_EQ(changes[i].key, (std::vector<int>{21, 21, 22, 22, 21, 21})[i]);
         EXPECT_EQ(changes[i].down, i % 2 == 0);
     }
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
 }
 
 // The firmware starts the tick that settles its keyboard, then sleeps: SLEEP
@@ -161,15 +161,15 @@ TEST_F(KeyQueueTest, AKeysTimeDoesNotEndBeforeTheMachinesOwnEvents) {
     };
     std::vector<std::string> log;
     ScriptedEvent tick("tick", 8192, log);
-    tick.onFire = [&] { log.push_back(machine->chip.keySwitch(1).state() == 1 ? "key down" : "key up"); };
+    tick.onFire = [&] { log.push_back(machine->chip.keySwitch(KeyNumber{1}).state() == 1 ? "key down" : "key up"); };
     StartsATick startsATick(tick);
     machine->addressSpace.writeWord(machine->cpu.pc, 0x0180);  // SLEEP
     Event& callback = machine->callbackEvent();
     machine->cancel(callback);
     machine->eventQueue.insert(callback, 100'000'000);
 
-    keys().give(KeyAction::press(1));
-    keys().give(KeyAction::release(1));
+    keys().give(KeyAction::press(KeyNumber{1}));
+    keys().give(KeyAction::release(KeyNumber{1}));
     machine->runSlice();  // the key goes down
     machine->setInstructionObserver(&startsATick);
     run();
@@ -186,16 +186,16 @@ TEST_F(KeyQueueTest, AfterHostTurnsAtOneMachineTimeTheNextKeyEventComes) {
     ScriptedEvent ticker("ticker", 64, log);
     ticker.repeatCount = 1'000'000'000;
     machine->schedule(ticker);
-    keys().give(KeyAction::type(21));
+    keys().give(KeyAction::type(KeyNumber{21}));
     for (int slice = 0; slice < 1000; ++slice) machine->runSlice();
-    EXPECT_EQ(machine->chip.keySwitch(21).state(), 1);
+    EXPECT_EQ(machine->chip.keySwitch(KeyNumber{21}).state(), 1);
     for (int turn = 0; turn < KeyQueue::haltedTurnLimit; ++turn) {
-        EXPECT_EQ(machine->chip.keySwitch(21).state(), 1) << turn;
+        EXPECT_EQ(machine->chip.keySwitch(KeyNumber{21}).state(), 1) << turn;
         keys().hostTurnWhileHalted();
         machine->runSlice();
     }
-    EXPECT_EQ(machine->chip.keySwitch(21).state(), 0);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->chip.keySwitch(KeyNumber{21}).state(), 0);
+    EXPECT_EQ(machine->machineTime(), 0u);
     machine->cancel(ticker);
 }
 
@@ -215,11 +215,11 @@ TEST_F(KeyQueueTest, TurnsRunningOutBeforeThePressReachesTheSwitchKeepTheOrder) 
 // At the close: nothing more is pressed, and what the queue holds down goes
 // up by events that a saved state keeps.
 TEST_F(KeyQueueTest, AbandonedItLetsGoOfItsKeysAndDropsTheRest) {
-    keys().give(KeyAction::press(1));
-    keys().give(KeyAction::type(21));
+    keys().give(KeyAction::press(KeyNumber{1}));
+    keys().give(KeyAction::type(KeyNumber{21}));
     run(1);
     keys().abandon();
-    const std::uint64_t abandonedAt = machine->machineTime;
+    const std::uint64_t abandonedAt = machine->machineTime();
     EXPECT_LT(abandonedAt, hold);
     EXPECT_TRUE(keys().idle());
     EXPECT_FALSE(keys().isQueued());
@@ -230,15 +230,15 @@ TEST_F(KeyQueueTest, AbandonedItLetsGoOfItsKeysAndDropsTheRest) {
 // A restored machine may hold a key that nobody holds any more; a typed key
 // under way keeps its own release.
 TEST_F(KeyQueueTest, KeysLeftDownAfterARestoreAreReleased) {
-    machine->pressKey(5);
-    machine->pressKeyFor(KeyQueue::typedKeyDuration, 6);
+    machine->pressKey(KeyNumber{5});
+    machine->pressKeyFor(KeyQueue::typedKeyDuration, KeyNumber{6});
     run(1000);
     keys().releaseKeysLeftDown();
     run(2000);
-    EXPECT_EQ(machine->chip.keySwitch(5).state(), 0);
-    EXPECT_EQ(machine->chip.keySwitch(6).state(), 1);
+    EXPECT_EQ(machine->chip.keySwitch(KeyNumber{5}).state(), 0);
+    EXPECT_EQ(machine->chip.keySwitch(KeyNumber{6}).state(), 1);
     run(hold + firingSlack);
-    EXPECT_EQ(machine->chip.keySwitch(6).state(), 0);
+    EXPECT_EQ(machine->chip.keySwitch(KeyNumber{6}).state(), 0);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace {
 
 void makeAndDestroyWithQueuedPresses(FakeClock& clock) {
     const MachineHandle machine = makeMachine(nullptr, nullptr, clock);
-    machine->pressKey(8);
-    machine->releaseKey(8);
-    machine->pressKeyFor(60, 21);
-    machine->pressKeyFor(0, 21);
+    machine->pressKey(KeyNumber{8});
+    machine->releaseKey(KeyNumber{8});
+    machine->pressKeyFor(60, KeyNumber{21});
+    machine->pressKeyFor(0, KeyNumber{21});
 }
 
 TEST(MachineShutdown, FreesTheKeyPressesStillQueued) {
@@ -29,10 +29,10 @@ TEST(MachineShutdown, FreesATimedPressHalfWayThrough) {
     FakeClock clock;
     auto machine = makeMachine(nullptr, nullptr, clock);
     const std::size_t standing = machine->eventQueue.size();
-    machine->pressKeyFor(60, 21);
+    machine->pressKeyFor(60, KeyNumber{21});
     machine->runSlice();  // the key goes down; its release stays queued
     ASSERT_EQ(machine->eventQueue.size(), standing + 1);
-    EXPECT_EQ(machine->chip.keySwitch(21).state(), 1);
+    EXPECT_EQ(machine->chip.keySwitch(KeyNumber{21}).state(), 1);
     machine.reset();  // a leak here is reported by the sanitizer build
 }
 

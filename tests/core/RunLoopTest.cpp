@@ -42,7 +42,7 @@ TEST_F(RunLoopTest, AFreshMachineStartsAtTimeZeroWithTheCpuCleared) {
     ASSERT_EQ(machine->eventQueue.size(), 1u);
     EXPECT_STREQ(machine->eventQueue.list().front().event->name(), "EventCallback");
     EXPECT_EQ(machine->eventQueue.list().front().due, 1000u);
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->cpu.ccr(), 0x80);
     EXPECT_EQ(machine->cpu.pc, 0);
     for (std::uint16_t reg : machine->cpu.words) EXPECT_EQ(reg, 0);
@@ -50,7 +50,7 @@ TEST_F(RunLoopTest, AFreshMachineStartsAtTimeZeroWithTheCpuCleared) {
 
 TEST_F(RunLoopTest, TheFirstSliceRunsUpToTheEventCallback) {
     machine->runSlice();
-    EXPECT_EQ(machine->machineTime, 1000u);
+    EXPECT_EQ(machine->machineTime(), 1000u);
     EXPECT_EQ(machine->cpu.pc, 1000);  // 500 NOPs
 }
 
@@ -70,7 +70,7 @@ TEST_F(RunLoopTest, ASliceWhoseEventIsDueNowExecutesNothing) {
     machine->schedule(now);
     machine->runSlice();
     EXPECT_EQ(log, std::vector<std::string>{"now"});
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->cpu.pc, 0);
 }
 
@@ -86,7 +86,7 @@ TEST_F(RunLoopTest, AZeroDelayEventScheduledWhileFiringComesBeforeEverythingQueu
     machine->runSlice();
     machine->runSlice();
     EXPECT_EQ(log, (std::vector<std::string>{"firing", "immediate", "queued"}));
-    EXPECT_EQ(machine->machineTime, 100u);
+    EXPECT_EQ(machine->machineTime(), 100u);
     EXPECT_EQ(machine->cpu.pc, pcAfterFiring);
 }
 
@@ -98,7 +98,7 @@ TEST_F(RunLoopTest, WhileHaltedTimeStandsStillAndARepeatingEventComesFirstAgain)
     machine->schedule(ticker);
     ticker.repeatCount = 5;
     for (int slice = 0; slice < 3; ++slice) machine->runSlice();
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
     EXPECT_EQ(machine->cpu.pc, 0);
     // ticker fires, is rescheduled at the same unchanged due time as newest,
     // and so comes before "other" again.
@@ -110,7 +110,7 @@ TEST_F(RunLoopTest, RepeatingEventsAreRescheduledFromTheTimeTheyFired) {
     ticker.repeatCount = 1;
     machine->schedule(ticker);
     machine->runSlice();
-    EXPECT_EQ(machine->machineTime, 300u);
+    EXPECT_EQ(machine->machineTime(), 300u);
     EXPECT_EQ(dueOf("ticker"), 600u);
 }
 
@@ -122,8 +122,8 @@ TEST_F(RunLoopTest, AnEventComingBackAtOnceForEverLetsMachineTimeGoOn) {
     ScriptedEvent& spinner = event("spinner", 0);
     spinner.repeatCount = 1'000'000;
     machine->schedule(spinner);
-    for (int slice = 0; slice < 5000 && machine->machineTime < 1000; ++slice) machine->runSlices(1000);
-    EXPECT_GE(machine->machineTime, 1000u);
+    for (int slice = 0; slice < 5000 && machine->machineTime() < 1000; ++slice) machine->runSlices(1000);
+    EXPECT_GE(machine->machineTime(), 1000u);
 }
 
 struct PeriodCase {
@@ -191,7 +191,7 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
     EXPECT_EQ(record.seen, machine.get());
     EXPECT_FALSE(machine->isRunning());
     // Each firing had no tick elapsed, so the period stayed 1000.
-    EXPECT_EQ(machine->machineTime, 3000u);
+    EXPECT_EQ(machine->machineTime(), 3000u);
     // The slice that called stop() completed: the callback is queued again.
     EXPECT_EQ(machine->eventQueue.list().front().due, 4000u);
     // 1000 > 0 after the first slice: one sleep; the next mark is 161,000 ahead.
@@ -205,12 +205,12 @@ TEST(Run, SleepsAfterTheFirstSliceAndStopsAtTheEndOfTheSliceThatCalledStop) {
 TEST_F(RunLoopTest, RunUntilRunsSliceAfterSliceUpToTheTarget) {
     machine->start();
     machine->runUntil(10'000);
-    EXPECT_EQ(machine->machineTime, 10'000u);
+    EXPECT_EQ(machine->machineTime(), 10'000u);
     EXPECT_EQ(machine->cpu.pc, 10'000);
 
     // The last slice ends at its event, here beyond the target.
     machine->runUntil(10'500);
-    EXPECT_EQ(machine->machineTime, 11'000u);
+    EXPECT_EQ(machine->machineTime(), 11'000u);
 }
 
 TEST_F(RunLoopTest, RunUntilStopsWhenTheCpuHalts) {
@@ -220,7 +220,7 @@ TEST_F(RunLoopTest, RunUntilStopsWhenTheCpuHalts) {
     machine->reset();
     machine->runUntil(10'000);
     EXPECT_TRUE(machine->isIdle());
-    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(machine->machineTime(), 4u);
 }
 
 // Machine time stands still while the CPU is halted: each call fires one
@@ -234,7 +234,7 @@ TEST_F(RunLoopTest, RunUntilFiresOneEventACallWhileTheCpuIsHalted) {
     EXPECT_EQ(log, std::vector<std::string>{"first"});
     machine->runUntil(10'000);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(machine->machineTime, 0u);
+    EXPECT_EQ(machine->machineTime(), 0u);
 }
 
 TEST_F(RunLoopTest, RunUntilEndsWithTheSliceInWhichTheRunIsStopped) {
@@ -244,7 +244,7 @@ TEST_F(RunLoopTest, RunUntilEndsWithTheSliceInWhichTheRunIsStopped) {
 
     machine->start();
     machine->runUntil(10'000);
-    EXPECT_EQ(machine->machineTime, 2500u);
+    EXPECT_EQ(machine->machineTime(), 2500u);
     EXPECT_FALSE(machine->isRunning());
 }
 
@@ -266,11 +266,11 @@ TEST(RunSlice, ASliceCutShortStillFiresItsEventAtTheEarlierTime) {
     machine->loadRom(program, sizeof program);
     machine->reset();
     machine->runSlice();
-    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(machine->machineTime(), 4u);
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(machine->powerDown.isHalted());
     machine->runSlice();
-    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(machine->machineTime(), 4u);
     EXPECT_EQ(callbacks, 2);
 }
 

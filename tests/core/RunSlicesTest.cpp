@@ -44,9 +44,9 @@ void load(Machine& machine, bool togglesTimers) {
 
 // Everything the two machines hold that the run loop could change.
 std::string snapshot(Machine& machine) {
-    std::string text = "time " + std::to_string(machine.machineTime) + " pc " + std::to_string(machine.cpu.pc) +
+    std::string text = "time " + std::to_string(machine.machineTime()) + " pc " + std::to_string(machine.cpu.pc) +
                        " ccr " + std::to_string(machine.cpu.ccr()) + " pending " +
-                       std::to_string(machine.pendingInterrupts) + " power " +
+                       std::to_string(machine.pendingInterrupts()) + " power " +
                        std::to_string(static_cast<int>(machine.powerDown.powerMode)) + "\nregisters";
     for (unsigned n = 0; n < 8; ++n) text += " " + std::to_string(machine.cpu.wordRegister(n));
     text += "\nqueue";
@@ -76,8 +76,8 @@ TEST_P(RunSlicesTest, LeavesTheMachineAsSliceAfterSliceDoes) {
         machine->cpu.setCcr(GetParam().ccr);
     }
     for (std::uint64_t end : {1'000u, 65'537u, 300'001u}) {
-        while (bySlices->machineTime < end) bySlices->runSlice();
-        while (continuing->machineTime < end) continuing->runSlices(end);
+        while (bySlices->machineTime() < end) bySlices->runSlice();
+        while (continuing->machineTime() < end) continuing->runSlices(end);
         ASSERT_EQ(snapshot(*continuing), snapshot(*bySlices)) << "at " << end;
     }
     const bool handlerRan = bySlices->cpu.byteRegister(14) != 0;  // R6L

@@ -6,6 +6,7 @@
 
 #include "CpuTest.h"
 #include "RegisterCase.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_P(ByteArithmeticTest, MatchesExactArithmeticForEveryOperandPairAndCarry) {
                 m.cpu.setByteRegister(R1H, static_cast<std::uint8_t>(b));
                 m.cpu.setCcr(ccrIn);
                 m.cpu.pc = origin;
-                m.sliceStates = 0;
+                MachineInternals::setSliceStates(m, 0);
                 m.executeInstruction();
 
                 const unsigned carry = family.withCarry ? ccrIn & C : 0;
@@ -73,7 +74,7 @@ TEST_P(ByteArithmeticTest, MatchesExactArithmeticForEveryOperandPairAndCarry) {
                 std::uint8_t flags = referenceFlags(8, a, b, carry, family.subtract);
                 if (family.withCarry && !(ccrIn & Z)) flags &= static_cast<std::uint8_t>(~Z);
                 const auto expectedCcr = static_cast<std::uint8_t>((ccrIn & ~arithmetic) | flags);
-                if (m.cpu.byteRegister(R0L) != result || m.cpu.ccr() != expectedCcr || m.sliceStates != 2 || m.cpu.pc != origin + 2) {
+                if (m.cpu.byteRegister(R0L) != result || m.cpu.ccr() != expectedCcr || m.sliceStates() != 2 || m.cpu.pc != origin + 2) {
                     ADD_FAILURE() << family.name << " a=" << a << " b=" << b << " ccr=" << int(ccrIn) << ": got "
                                   << int(m.cpu.byteRegister(R0L)) << "/" << int(m.cpu.ccr()) << ", want " << int(result) << "/"
                                   << int(expectedCcr);
@@ -135,14 +136,14 @@ TEST_P(WordArithmeticTest, MatchesExactArithmeticOnEdgeValuesAndASample) {
                 m.cpu.setWordRegister(1, b);
                 m.cpu.setCcr(ccrIn);
                 m.cpu.pc = origin;
-                m.sliceStates = 0;
+                MachineInternals::setSliceStates(m, 0);
                 m.executeInstruction();
                 const auto exact = static_cast<std::uint16_t>(family.subtract ? a - b : a + b);
                 const std::uint16_t result = family.stores ? exact : a;
                 const auto expectedCcr = static_cast<std::uint8_t>((ccrIn & ~arithmetic) |
                                                                     referenceFlags(16, a, b, 0, family.subtract));
                 if (failures < 5 && (m.cpu.wordRegister(0) != result || m.cpu.wordRegister(1) != b || m.cpu.ccr() != expectedCcr ||
-                                     m.sliceStates != 2 || m.cpu.pc != origin + 2)) {
+                                     m.sliceStates() != 2 || m.cpu.pc != origin + 2)) {
                     ADD_FAILURE() << family.name << " a=" << a << " b=" << b << ": got " << m.cpu.wordRegister(0) << "/"
                                   << int(m.cpu.ccr()) << ", want " << result << "/" << int(expectedCcr);
                     ++failures;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "CpuTest.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -48,13 +49,13 @@ TEST_F(CpuTest, EveryConditionalBranchFollowsTheComparisonItTests) {
                 m.cpu.setByteRegister(R1H, s);
                 m.cpu.pc = origin;
                 m.executeInstruction();
-                m.sliceStates = 0;
+                MachineInternals::setSliceStates(m, 0);
                 const std::uint8_t flags = m.cpu.ccr();
                 m.executeInstruction();
                 const bool taken = branchesAfterCompare(condition, d, s);
                 ASSERT_EQ(m.cpu.pc, taken ? origin + 4 + 0x10 : origin + 4)
                     << "opcode 0x4" << std::hex << condition << " d=" << int(d) << " s=" << int(s);
-                ASSERT_EQ(m.sliceStates, 4u);
+                ASSERT_EQ(m.sliceStates(), 4u);
                 ASSERT_EQ(m.cpu.ccr(), flags);
             }
         }
@@ -92,7 +93,7 @@ TEST_F(CpuTest, BranchTargetIsRelativeToTheFollowingInstructionAndWraps) {
     for (const auto& c : cases) {
         execute({static_cast<std::uint16_t>(0x4000 | c.displacement)}, c.at);  // BRA
         EXPECT_EQ(m.cpu.pc, c.target);
-        EXPECT_EQ(m.sliceStates, 4u);
+        EXPECT_EQ(m.sliceStates(), 4u);
     }
 }
 
@@ -107,13 +108,13 @@ protected:
         EXPECT_EQ(m.cpu.pc, target);
         EXPECT_EQ(m.cpu.wordRegister(7), stackTop - 2);
         EXPECT_EQ(rawWord(stackTop - 2), returnAddress);
-        EXPECT_EQ(m.sliceStates, states);
+        EXPECT_EQ(m.sliceStates(), states);
         EXPECT_EQ(m.cpu.ccr(), 0x5A);
     }
     void expectJumped(std::uint16_t target, std::uint32_t states) {
         EXPECT_EQ(m.cpu.pc, target);
         EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
-        EXPECT_EQ(m.sliceStates, states);
+        EXPECT_EQ(m.sliceStates(), states);
         EXPECT_EQ(m.cpu.ccr(), 0x5A);
     }
 };
@@ -125,7 +126,7 @@ TEST_F(CallTest, BranchToSubroutineAndReturn) {
     execute({0x5470}, 0x2000);  // RTS
     EXPECT_EQ(m.cpu.pc, origin + 2);
     EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
-    EXPECT_EQ(m.sliceStates, 8u);
+    EXPECT_EQ(m.sliceStates(), 8u);
 }
 
 TEST_F(CallTest, BranchToSubroutineBackwards) {
@@ -182,7 +183,7 @@ TEST_F(CallTest, ReturnFromExceptionRestoresTheWholeCcrAndPc) {
     EXPECT_EQ(m.cpu.ccr(), 0x5F);
     EXPECT_EQ(m.cpu.pc, 0x2468);
     EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
-    EXPECT_EQ(m.sliceStates, 10u);
+    EXPECT_EQ(m.sliceStates(), 10u);
 }
 
 TEST_F(CallTest, ReturnFromExceptionAtAnOddStackPointerUsesTheEvenWords) {
@@ -207,12 +208,12 @@ TEST_F(CallTest, ReturnFromAnAcceptedInterruptGoesBackExactly) {
     ASSERT_EQ(m.cpu.pc, handler);
     ASSERT_EQ(m.cpu.ccr() & Ccr::I, Ccr::I);
 
-    m.sliceStates = 0;
+    MachineInternals::setSliceStates(m, 0);
     m.executeInstruction();
     EXPECT_EQ(m.cpu.pc, 0x1235);
     EXPECT_EQ(m.cpu.ccr(), 0x5F);
     EXPECT_EQ(m.cpu.wordRegister(7), stackTop);
-    EXPECT_EQ(m.sliceStates, 10u);
+    EXPECT_EQ(m.sliceStates(), 10u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Machine.h"
+#include "support/MachineInternals.h"
 
 // Byte register numbers as the 4-bit register fields name them.
 namespace reg {
@@ -36,14 +37,14 @@ protected:
     void execute(std::initializer_list<std::uint16_t> words, std::uint16_t at = origin) {
         place(at, words);
         m.cpu.pc = at;
-        m.sliceStates = 0;
+        MachineInternals::setSliceStates(m, 0);
         m.executeInstruction();
     }
 
     // PC moved past an instruction of `length` bytes at origin, `states` counted.
     void expectAdvanced(unsigned length, std::uint32_t states) const {
         EXPECT_EQ(m.cpu.pc, static_cast<std::uint16_t>(origin + length));
-        EXPECT_EQ(m.sliceStates, states);
+        EXPECT_EQ(m.sliceStates(), states);
     }
 
     std::uint16_t rawWord(std::uint16_t address) const { return m.addressSpace.readWord(address); }

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "CpuTest.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         m.cpu.setByteRegister(R1H, b);
         m.cpu.setCcr(ccrIn);
         m.cpu.pc = origin;
-        m.sliceStates = 0;
+        MachineInternals::setSliceStates(m, 0);
         m.executeInstruction();
         m.executeInstruction();
     }
@@ -36,7 +37,7 @@ TEST_F(DecimalAdjustTest, AddWithCarryThenDaaGivesTheDecimalSum) {
                 ASSERT_EQ((m.cpu.ccr() & C) != 0, sum >= 100) << a << " + " << b << " + " << carry;
                 ASSERT_EQ((m.cpu.ccr() & N) != 0, (expected & 0x80) != 0);
                 ASSERT_EQ((m.cpu.ccr() & Z) != 0, expected == 0);
-                ASSERT_EQ(m.sliceStates, 4u);
+                ASSERT_EQ(m.sliceStates(), 4u);
             }
         }
     }

@@ -20,7 +20,7 @@ TEST(DispatchTest, EveryOpcodeHasItsLengthAndFixedStateCount) {
                 m.addressSpace.writeWord(0x1000, static_cast<std::uint16_t>(opcode << 8 | second));
                 m.cpu.pc = 0x1000;
                 m.executeInstruction();
-                EXPECT_EQ(m.sliceStates, range.states) << std::hex << opcode << " " << second;
+                EXPECT_EQ(m.sliceStates(), range.states) << std::hex << opcode << " " << second;
                 if (!range.setsPc) {
                     EXPECT_EQ(m.cpu.pc, 0x1000 + range.length) << std::hex << opcode << " " << second;
                 }

@@ -108,22 +108,22 @@ TEST_F(WakeTest, WhileHaltedTimeStandsStillUntilTimerAWakesTheCpuAndRteReturnsAf
     machine.runSlice();
     ASSERT_EQ(powerDown().powerMode, PowerMode::SleepHigh);
     EXPECT_EQ(machine.cpu.pc, 0x0102);
-    const std::uint64_t asleep = machine.machineTime;
+    const std::uint64_t asleep = machine.machineTime();
     int slices = 0;
     while (powerDown().isHalted() && slices++ < 10'000) {
         machine.runSlice();
-        EXPECT_EQ(machine.machineTime, asleep);
+        EXPECT_EQ(machine.machineTime(), asleep);
     }
     EXPECT_EQ(powerDown().powerMode, PowerMode::ActiveHigh);
     // Woken by the overflow at the end of the next slice, whose event was
     // Timer A's tick again: not due yet, it now waits for its time.
     EXPECT_TRUE(registers().IRR1[Bit::IRRTA]);
     EXPECT_EQ(registers().TCA, 0);
-    EXPECT_EQ(machine.machineTime, asleep);
+    EXPECT_EQ(machine.machineTime(), asleep);
     EXPECT_EQ(machine.cpu.pc, 0x0400 + 0x10 * 11);
     EXPECT_EQ(machine.addressSpace.readWord(0xFF7E), 0x0102);
     EXPECT_EQ(machine.cpu.byteRegister(8), 0x00);  // R0L
-    runThrough(machine.machineTime + 100);
+    runThrough(machine.machineTime() + 100);
     EXPECT_EQ(machine.cpu.byteRegister(8), 0x5A);
     EXPECT_EQ(machine.cpu.wordRegister(7), 0xFF80);
 }
@@ -144,7 +144,7 @@ TEST_F(WakeTest, StandbyFloatsThePortsAndIrq0GivesThemBack) {
     machine.requestInterrupt(11);
     machine.serviceInterrupts();
     EXPECT_EQ(powerDown().powerMode, PowerMode::Standby);
-    EXPECT_EQ(machine.pendingInterrupts, 0u);  // the Timer A request is lost
+    EXPECT_EQ(machine.pendingInterrupts(), 0u);  // the Timer A request is lost
     EXPECT_EQ(machine.cpu.ccr(), 0x00);
 
     machine.raiseIrq(0);
@@ -196,7 +196,7 @@ TEST_F(WakeTest, AWatchdogTickOutOfTheQueueDuringSleepStaysArmedThroughTheSleep)
     placeProgram(0x0100, {0x01, 0x80});  // SLEEP
     machine.runSlice();
     ASSERT_EQ(powerDown().powerMode, PowerMode::Watch);
-    const std::uint64_t slept = machine.machineTime;
+    const std::uint64_t slept = machine.machineTime();
     const Event& tick = machine.chip.watchdog.tick();
     EXPECT_FALSE(machine.chip.watchdog.scheduled);
     EXPECT_EQ(read(TCW), 0);  // the tick fired without a clock

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "CpuTest.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ TEST_F(CpuTest, StoreConditionCodesCopiesTheWholeCcr) {
 TEST_F(CpuTest, ClearingTheInterruptMaskTakesNothingByItself) {
     m.chip.registers.IENR1[RegisterBit::IENTA] = true;
     m.requestInterrupt(11);
-    m.sliceBudget = 1000;
+    MachineInternals::setSliceBudget(m, 1000);
     m.cpu.setCcr(Ccr::I);
     execute({0x067F});  // ANDC #0x7F,CCR
     EXPECT_EQ(m.cpu.pc, origin + 2);
-    EXPECT_EQ(m.sliceBudget, 1000u);
-    EXPECT_NE(m.pendingInterrupts & (1u << 11), 0u);
+    EXPECT_EQ(m.sliceBudget(), 1000u);
+    EXPECT_NE(m.pendingInterrupts() & (1u << 11), 0u);
 }
 
 class BlockMoveTest : public CpuTest {
@@ -116,7 +117,7 @@ protected:
         m.chip.registers.SYSCR2[RegisterBit::DTON] = dton;
     }
     void sleep() {
-        m.sliceBudget = 1000;
+        MachineInternals::setSliceBudget(m, 1000);
         execute({0x0180});
     }
 };
@@ -125,8 +126,8 @@ TEST_F(SleepTest, WithoutAModeChangeItIsATwoStateNoOp) {
     setControlBits(true, false, false, false, false);  // no transition from active high speed
     sleep();
     EXPECT_EQ(m.powerDown.powerMode, PowerMode::ActiveHigh);
-    EXPECT_EQ(m.sliceBudget, 1000u);
-    EXPECT_EQ(m.pendingInterrupts, 0u);
+    EXPECT_EQ(m.sliceBudget(), 1000u);
+    EXPECT_EQ(m.pendingInterrupts(), 0u);
     expectAdvanced(2, 2);
 }
 
@@ -134,8 +135,8 @@ TEST_F(SleepTest, IntoAHaltedModeEndsTheSliceWithoutARequest) {
     setControlBits(false, false, false, false, false);
     sleep();
     EXPECT_EQ(m.powerDown.powerMode, PowerMode::SleepHigh);
-    EXPECT_EQ(m.sliceBudget, 0u);
-    EXPECT_EQ(m.pendingInterrupts, 0u);
+    EXPECT_EQ(m.sliceBudget(), 0u);
+    EXPECT_EQ(m.pendingInterrupts(), 0u);
     expectAdvanced(2, 2);
 }
 
@@ -143,8 +144,8 @@ TEST_F(SleepTest, DirectTransitionRequestsInterruptTwenty) {
     setControlBits(false, true, false, false, true);
     sleep();
     EXPECT_EQ(m.powerDown.powerMode, PowerMode::ActiveMedium);
-    EXPECT_EQ(m.sliceBudget, 0u);
-    EXPECT_EQ(m.pendingInterrupts, 1u << 20);
+    EXPECT_EQ(m.sliceBudget(), 0u);
+    EXPECT_EQ(m.pendingInterrupts(), 1u << 20);
     expectAdvanced(2, 2);
 }
 

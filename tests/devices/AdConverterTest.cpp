@@ -36,10 +36,10 @@ TEST_F(AdConverterTest, AConversionStartedInASliceCompletesRightAfterIt) {
     EXPECT_EQ(dueOf(completion()), 0u);       // due when the slice began
 
     const std::uint16_t pc = machine.cpu.pc;
-    const std::uint64_t time = machine.machineTime;
+    const std::uint64_t time = machine.machineTime();
     machine.runSlice();
     EXPECT_EQ(machine.cpu.pc, pc);  // no instruction ran before the completion
-    EXPECT_EQ(machine.machineTime, time);
+    EXPECT_EQ(machine.machineTime(), time);
     EXPECT_EQ(read(ADSR), 0x7F);
     EXPECT_EQ(read(ADRRH), 0x0F);
     EXPECT_EQ(read(ADRRL), 0xC0);

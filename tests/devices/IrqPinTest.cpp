@@ -7,6 +7,7 @@
 #include "core/Machine.h"
 #include "devices/BoardNetwork.h"
 #include "devices/Switch.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ protected:
 
     // Drives the net and returns whether that raised the interrupt.
     bool drive(Drive level) {
-        machine->pendingInterrupts = 0;
+        MachineInternals::clearInterruptRequests(*machine);
         machine->chip.registers.IRR1[pinIndex] = false;
         pullHigh.setState(level == Drive::High || level == Drive::Contention ? 1 : 0);
         pullLow.setState(level == Drive::Low || level == Drive::Contention ? 1 : 0);
         network.reevaluate();
-        const bool raised = (machine->pendingInterrupts & irqVectorBit) != 0;
+        const bool raised = (machine->pendingInterrupts() & irqVectorBit) != 0;
         EXPECT_EQ(machine->chip.registers.IRR1[pinIndex], raised);
-        EXPECT_EQ(machine->pendingInterrupts & ~irqVectorBit, 0u);
+        EXPECT_EQ(machine->pendingInterrupts() & ~irqVectorBit, 0u);
         return raised;
     }
 

@@ -117,7 +117,7 @@ TEST_F(ClockSelectionTest, TimerASelectionsWithoutAClockStopItAndClearTheCounter
     runThrough(100);
     write(TMA, 0x0C);
     write(TMA, 0x08);
-    EXPECT_EQ(dueOf(machine.chip.timerA.tick()), machine.machineTime + 8192000);
+    EXPECT_EQ(dueOf(machine.chip.timerA.tick()), machine.machineTime() + 8192000);
 }
 
 TEST_F(ClockSelectionTest, StoppingKeepsTheCounterOutsideTimerASelections12To15) {
@@ -139,7 +139,7 @@ TEST_F(ClockSelectionTest, ANewPrescalerDoesNotMoveTheQueuedTick) {
 
 TEST_F(ClockSelectionTest, AModuleEnableBitStopsItsTimerAtOnceAndRestartsItWithAFullPeriod) {
     runThrough(100);
-    const std::uint64_t now = machine.machineTime;
+    const std::uint64_t now = machine.machineTime();
     ASSERT_EQ(now, 64u);
     write(CKSTPR1, 0xFE);
     EXPECT_FALSE(dueOf(machine.chip.timerA.tick()).has_value());

@@ -74,11 +74,11 @@ TEST_F(CountStepTest, TimerCCountsUpOrDownAndReloadsOnItsEvent) {
         memory.writeByte(CKSTPR1, 0xFD);
         memory.writeByte(CKSTPR1, 0xFF);  // the next count at 4 states
         fresh->runSlice();
-        EXPECT_EQ(fresh->machineTime, 4u) << c.what;
+        EXPECT_EQ(fresh->machineTime(), 4u) << c.what;
         EXPECT_EQ(r.TCC, c.counterAfter) << c.what;
         EXPECT_EQ(r.TLC, c.reload) << c.what;
         EXPECT_EQ(r.IRR2[Bit::IRRTC], c.event) << c.what;
-        EXPECT_EQ((fresh->pendingInterrupts >> timerCVector & 1) != 0, c.event) << c.what;
+        EXPECT_EQ((fresh->pendingInterrupts() >> timerCVector & 1) != 0, c.event) << c.what;
     }
 }
 
@@ -130,12 +130,12 @@ TEST_F(CountStepTest, TimerFHalvesSetTheirFlagsOnOverflowAndCompareMatch) {
             memory.writeByte(TCSRF, static_cast<std::uint8_t>(c.control << half.shift));
             memory.writeByte(TCRF, static_cast<std::uint8_t>(0x06 << half.shift));  // 4 states
             fresh->runSlice();
-            ASSERT_EQ(fresh->machineTime, 4u);
+            ASSERT_EQ(fresh->machineTime(), 4u);
             EXPECT_EQ(memory.readByte(half.counter), c.counterAfter) << half.name << ": " << c.what;
             const std::uint8_t flags = static_cast<std::uint8_t>(memory.readByte(TCSRF) >> half.shift & (OVF | CMF));
             EXPECT_EQ(flags, c.flagsAfter) << half.name << ": " << c.what;
             EXPECT_EQ(r.IRR2[half.requestFlag], c.flagsAfter != 0) << half.name << ": " << c.what;
-            EXPECT_EQ((fresh->pendingInterrupts >> half.vector & 1) != 0, c.request) << half.name << ": " << c.what;
+            EXPECT_EQ((fresh->pendingInterrupts() >> half.vector & 1) != 0, c.request) << half.name << ": " << c.what;
         }
     }
 }
@@ -175,7 +175,7 @@ TEST_F(CountStepTest, ATickOutOfTheQueueWhenItsTimerStopsCountsOnceAndIsNotRearm
     placeProgram(0x0100, {0xF8, 0x0C,    // MOV.B #0x0C, R0L
                           0x38, 0xB0});  // MOV.B R0L, @0xFFB0
     machine.runSlice();
-    EXPECT_EQ(machine.machineTime, 8u);
+    EXPECT_EQ(machine.machineTime(), 8u);
     EXPECT_EQ(read(TMA), 0x1C);
     EXPECT_EQ(registers().TCA, 1);  // cleared by the write, then counted
     EXPECT_FALSE(machine.chip.timerA.scheduled);
@@ -192,7 +192,7 @@ TEST_F(CountStepTest, ATimerStoppedAndStartedWhileItsTickIsOutOfTheQueueKeepsOne
                           0xF8, 0x06,    // MOV.B #0x06, R0L
                           0x38, 0xB0});  // MOV.B R0L, @0xFFB0
     machine.runSlice();
-    EXPECT_EQ(machine.machineTime, 32u);
+    EXPECT_EQ(machine.machineTime(), 32u);
     EXPECT_EQ(registers().TCA, 1);
     EXPECT_EQ(entriesOf(machine.chip.timerA.tick()), 1);
     runThrough(320);

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(WatchdogTest, SettingWdonStartsATickEvery8192States) {
     runThrough(100);
-    const std::uint64_t now = machine.machineTime;
+    const std::uint64_t now = machine.machineTime();
     switchOn();
     EXPECT_EQ(dueOf(watchdog().tick()), now + 8192);
     EXPECT_STREQ(watchdog().tick().name(), "Timer W");

@@ -40,22 +40,22 @@ TEST(ClipboardNumber, TheDisplayedNumberAsPlainText) {
         display.show(c.shown);
         if (c.minus) display.light("minus");
         if (c.scientific) display.light("SCI");
-        EXPECT_EQ(displayedNumber(display.data()), c.expected) << c.shown;
+        EXPECT_EQ(displayedNumber(display.image()), c.expected) << c.shown;
     }
 }
 
 TEST(ClipboardNumber, OtherAnnunciatorsDoNotMatter) {
-    EXPECT_EQ(displayedNumber(Display().show("42.").light("SHIFT").light("STAT").data()), "42");
-    EXPECT_EQ(displayedNumber(Display().light("ERROR").data()), std::nullopt);
-    EXPECT_EQ(displayedNumber(Display().show("Error 3").light("ERROR").data()), std::nullopt);
+    EXPECT_EQ(displayedNumber(Display().show("42.").light("SHIFT").light("STAT").image()), "42");
+    EXPECT_EQ(displayedNumber(Display().light("ERROR").image()), std::nullopt);
+    EXPECT_EQ(displayedNumber(Display().show("Error 3").light("ERROR").image()), std::nullopt);
 }
 
 // The keys typed, by their labels: "1264.14±".
-std::string typedText(const std::variant<std::vector<int>, PasteRefusal>& keys) {
+std::string typedText(const std::variant<std::vector<KeyCode>, PasteRefusal>& keys) {
     if (const auto* refusal = std::get_if<PasteRefusal>(&keys))
         return *refusal == PasteRefusal::TooLarge ? "too large" : *refusal == PasteRefusal::TooSmall ? "too small" : "not a number";
     std::string text;
-    for (const int keyCode : std::get<std::vector<int>>(keys))
+    for (const KeyCode keyCode : std::get<std::vector<KeyCode>>(keys))
         for (const KeyFace& key : keyFaces())
             if (key.keyCode == keyCode) text += key.label;
     return text;
@@ -127,7 +127,7 @@ TEST(PastedNumber, NumbersAsPeopleWriteAndCopyThem) {
 
 TEST(PastedNumber, TheCopiedFormOfATypeableNumberTypesIt) {
     for (const char* shown : {"1,264.14", "0.0000005"}) {
-        const auto copied = displayedNumber(Display().show(shown).light("minus").data());
+        const auto copied = displayedNumber(Display().show(shown).light("minus").image());
         ASSERT_TRUE(copied);
         std::string expected = shown;
         std::erase(expected, ',');

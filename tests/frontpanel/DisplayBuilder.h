@@ -49,9 +49,9 @@ public:
         return *this;
     }
 
-    std::string text() const { return describeDisplay(bytes.data()); }
-    const std::uint8_t* data() const { return bytes.data(); }
+    std::string text() const { return describeDisplay(bytes); }
+    const DisplayImage& image() const { return bytes; }
 
 private:
-    std::array<std::uint8_t, 16> bytes{};
+    DisplayImage bytes{};
 };

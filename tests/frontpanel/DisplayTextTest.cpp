@@ -39,9 +39,9 @@ TEST(DisplayText, AnnunciatorsFollowInBrackets) {
 }
 
 TEST(DisplayText, EverySegmentLit) {
-    std::array<std::uint8_t, 16> all;
+    DisplayImage all;
     all.fill(0xFF);
-    EXPECT_EQ(describeDisplay(all.data()),
+    EXPECT_EQ(describeDisplay(all),
               "-8,8,8,8,8,8,8,8,8,8,8,8, [SHIFT BEGIN M STO RCL INPUT BUSY ERROR SCI N I/YR PV PMT FV P/YR CF NPV IRR STAT]");
 }
 

@@ -12,11 +12,11 @@ class PanelMouse : public SmallPanelTest {};
 
 TEST_F(PanelMouse, AClickOnAKeyHoldsItUntilTheRelease) {
     panel->onLeftButtonDown(15, 15);
-    EXPECT_TRUE(panel->keyDown(0));
+    EXPECT_TRUE(panel->keyDown(KeyIndex{0}));
     EXPECT_TRUE(host.captured);
     EXPECT_EQ(host.invalidated, std::vector<Rect>{SmallFace::key0});
     panel->onLeftButtonUp(15, 15);
-    EXPECT_FALSE(panel->keyDown(0));
+    EXPECT_FALSE(panel->keyDown(KeyIndex{0}));
     EXPECT_FALSE(host.captured);
     EXPECT_EQ(host.invalidated, (std::vector<Rect>{SmallFace::key0, SmallFace::key0}));
     EXPECT_EQ(calculator.log, (Log{"press 1", "release 1"}));
@@ -84,18 +84,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, DragAndDrop,
 TEST_F(PanelMouse, TheRightButtonTogglesTheKeyUnderThePointer) {
     panel->onRightButtonDown(35, 15);
     panel->onRightButtonDown(15, 15);
-    EXPECT_TRUE(panel->keyDown(7));
-    EXPECT_TRUE(panel->keyDown(0));
+    EXPECT_TRUE(panel->keyDown(KeyIndex{7}));
+    EXPECT_TRUE(panel->keyDown(KeyIndex{0}));
     panel->onRightButtonDown(35, 15);
     panel->onRightButtonDown(0, 39);  // off the keys: nothing
-    EXPECT_FALSE(panel->keyDown(7));
+    EXPECT_FALSE(panel->keyDown(KeyIndex{7}));
     EXPECT_EQ(calculator.log, (Log{"press 18", "press 1", "release 18"}));
 
     panel->onRightButtonDown(35, 15);
     panel->onLeftButtonDown(15, 15);  // already held: stays held
     panel->onLeftButtonUp(15, 15);
-    EXPECT_FALSE(panel->keyDown(0));
-    EXPECT_FALSE(panel->keyDown(7));
+    EXPECT_FALSE(panel->keyDown(KeyIndex{0}));
+    EXPECT_FALSE(panel->keyDown(KeyIndex{7}));
     EXPECT_EQ(calculator.log, (Log{"press 18", "press 1", "release 18", "press 18", "release 1", "release 18"}));
 }
 
@@ -138,11 +138,11 @@ TEST(PanelOnTheRealFace, AClickOnEachKeyPressesThatKey) {
     auto panel = FrontPanel::setUp(calculator, host, 2, Language::English);
     ASSERT_TRUE(panel);
     const FaceplateRegions regions = FaceplateRegions::load();
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < Keys::count; ++i) {
         const Rect box = regions.keys[static_cast<std::size_t>(i)].bounds();
         calculator.log.clear();
             panel->onLeftButtonDown(box.left + box.right, box.top + box.bottom);  // the middle, at scale 2
-        const int keyNumber = KeyCode::keyNumber(keyFaces()[static_cast<std::size_t>(i)].keyCode);
+        const int keyNumber = keyNumberOf(keyFaces()[static_cast<std::size_t>(i)].keyCode).value;
         EXPECT_EQ(calculator.log, Log{"press " + std::to_string(keyNumber)}) << "keyIndex " << i;
             panel->onLeftButtonUp(0, 0);
     }

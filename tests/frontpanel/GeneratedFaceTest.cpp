@@ -78,7 +78,7 @@ TEST(GeneratedFace, SpecialAreasLieWhereThePanelExpectsThem) {
 
 TEST(GeneratedFace, KeysAreInRowsOfFiveAndNeverOverlap) {
     const FaceplateRegions regions = FaceplateRegions::load();
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < Keys::count; ++i) {
         const Rect key = regions.keys[static_cast<std::size_t>(i)].bounds();
         ASSERT_FALSE(key.empty()) << i;
         if (i % 5 != 0) {

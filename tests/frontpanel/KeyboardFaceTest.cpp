@@ -26,19 +26,19 @@ constexpr Typed typedCharacters[] = {
 
 TEST(KeyboardFace, KeysAreInKeyIndexOrderWithTheirTypedCharacters) {
     const auto keys = keyFaces();
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < Keys::count; ++i) {
         const KeyFace& key = keys[static_cast<std::size_t>(i)];
-        EXPECT_EQ(key.keyCode, (i % 5 + 1) * 10 + i / 5 + 1) << i;
-        EXPECT_STREQ(key.typed, typedCharacters[i].characters) << "key " << key.keyCode;
+        EXPECT_EQ(key.keyCode.value, (i % 5 + 1) * 10 + i / 5 + 1) << i;
+        EXPECT_STREQ(key.typed, typedCharacters[i].characters) << "key " << key.keyCode.value;
     }
 }
 
 // The keys with no character have function keys: the ones people guess.
 TEST(KeyboardFace, ShiftChangeSignAndDispHaveFunctionKeys) {
     for (const KeyFace& key : keyFaces()) {
-        const int expected = key.keyCode == 15 ? 2 : key.keyCode == 16 ? 9 : key.keyCode == 17 ? 4 : 0;
-        EXPECT_EQ(key.functionKey, expected) << key.keyCode;
-        EXPECT_TRUE(*key.typed != '\0' || key.functionKey != 0) << "key " << key.keyCode << " cannot be reached from the keyboard";
+        const int expected = key.keyCode.value == 15 ? 2 : key.keyCode.value == 16 ? 9 : key.keyCode.value == 17 ? 4 : 0;
+        EXPECT_EQ(key.functionKey, expected) << key.keyCode.value;
+        EXPECT_TRUE(*key.typed != '\0' || key.functionKey != 0) << "key " << key.keyCode.value << " cannot be reached from the keyboard";
     }
 }
 
@@ -48,9 +48,9 @@ TEST(KeyboardFace, TypedCharactersAgreeWithTheCharacterTable) {
     for (unsigned character = 0; character < 256; ++character) {
         int printedOn = 0;
         for (const KeyFace& key : keyFaces()) {
-            if (character != 0 && std::string(key.typed).find(static_cast<char>(character)) != std::string::npos) printedOn = key.keyCode;
+            if (character != 0 && std::string(key.typed).find(static_cast<char>(character)) != std::string::npos) printedOn = key.keyCode.value;
         }
-        EXPECT_EQ(table.keyCodeFor(character), printedOn) << "character " << character;
+        EXPECT_EQ(table.keyCodeFor(character).value, printedOn) << "character " << character;
     }
 }
 
@@ -75,9 +75,9 @@ TEST(KeyboardFace, LabelsMatchTheirCharacters) {
 
 TEST(KeyboardFace, EveryShiftedLabelHasAFunctionName) {
     for (const KeyFace& key : keyFaces()) {
-        EXPECT_NE(std::string(key.label), "") << key.keyCode;
-        EXPECT_NE(std::string(key.name), "") << key.keyCode;
-        EXPECT_EQ(std::string(key.shifted).empty(), std::string(key.shiftedName).empty()) << key.keyCode;
+        EXPECT_NE(std::string(key.label), "") << key.keyCode.value;
+        EXPECT_NE(std::string(key.name), "") << key.keyCode.value;
+        EXPECT_EQ(std::string(key.shifted).empty(), std::string(key.shiftedName).empty()) << key.keyCode.value;
     }
 }
 

@@ -17,23 +17,23 @@ public:
     void run() override {}
     void stop() override { log.push_back("stop"); }
     // The panel gives its keys to the queue only.
-    void pressKey(int keyNumber) override { log.push_back("pressKey " + std::to_string(keyNumber)); }
-    void releaseKey(int keyNumber) override { log.push_back("releaseKey " + std::to_string(keyNumber)); }
-    void pressKeyFor(std::uint32_t, int keyNumber) override { log.push_back("pressKeyFor " + std::to_string(keyNumber)); }
+    void pressKey(KeyNumber keyNumber) override { log.push_back("pressKey " + std::to_string(keyNumber.value)); }
+    void releaseKey(KeyNumber keyNumber) override { log.push_back("releaseKey " + std::to_string(keyNumber.value)); }
+    void pressKeyFor(std::uint32_t, KeyNumber keyNumber) override { log.push_back("pressKeyFor " + std::to_string(keyNumber.value)); }
     void giveKey(KeyAction action) override {
         const char* kind = action.kind == KeyAction::Kind::Type ? "type " : action.kind == KeyAction::Kind::Press ? "press " : "release ";
-        log.push_back(kind + std::to_string(action.keyNumber));
+        log.push_back(kind + std::to_string(action.keyNumber.value));
     }
     bool loadRom(const std::uint8_t*, std::uint32_t) override { return true; }
-    void readDisplay(std::uint8_t* buffer, std::uint32_t count) override {
+    DisplayImage readDisplay() override {
         changed = false;
-        for (std::uint32_t i = 0; i < count; ++i) buffer[i] = i < display.size() ? display[i] : 0;
+        return display;
     }
     bool displayChanged() override { return changed; }
     void readMemory(std::uint16_t, std::uint8_t* buffer, std::uint32_t count) override { std::fill_n(buffer, count, 0); }
 
     std::vector<std::string> log;
-    std::array<std::uint8_t, 16> display{};
+    DisplayImage display{};
     bool changed = false;
 };
 

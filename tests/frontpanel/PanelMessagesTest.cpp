@@ -48,7 +48,7 @@ TEST_F(PanelMessages, TypedCharactersGiveTheirKeysAsTyped) {
         EXPECT_EQ(calculator.log, c.expected[0] ? Log{c.expected} : Log{}) << c.character;
     }
     EXPECT_TRUE(host.invalidated.empty());
-    for (int i = 0; i < 40; ++i) EXPECT_FALSE(panel->keyDown(i));
+    for (int i = 0; i < Keys::count; ++i) EXPECT_FALSE(panel->keyDown(KeyIndex{i}));
 }
 
 // The window grows and shrinks about its centre and comes back where it was.
@@ -85,7 +85,7 @@ TEST_F(PanelMessages, TheTimerRepaintsTheZoomedDisplay) {
 TEST_F(PanelMessages, CopyPutsTheDisplayedNumberOnTheClipboard) {
     Display shown;
     shown.show("1,264.14").light("minus");
-    std::copy_n(shown.data(), 16, calculator.display.begin());
+    calculator.display = shown.image();
     panel->onCommand(PanelCommand::Copy);
     EXPECT_EQ(host.clipboard, "-1264.14");
 
@@ -131,7 +131,7 @@ TEST_F(PanelMessages, FunctionKeysTypeTheKeysWithoutACharacterAndF1ShowsHints) {
         panel->onFunctionKey(f, true);
         panel->onFunctionKey(f, false);
     }
-    const auto typed = [](const char* name) { return "type " + std::to_string(KeyCode::keyNumber(keyCodeNamed(name))); };
+    const auto typed = [](const char* name) { return "type " + std::to_string(keyNumberOf(keyCodeNamed(name)).value); };
     EXPECT_EQ(calculator.log, (Log{typed("SHIFT"), typed("CHANGE_SIGN"), typed("DISPLAY_FORMAT")}));
 
     panel->onFunctionKey(1, true);

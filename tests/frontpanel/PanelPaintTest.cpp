@@ -112,7 +112,7 @@ TEST(PanelOnTheRealFace, PaintsLikeTheScreenshot) {
     RgbaImage frame;
     panel->paint(frame);
     std::string error;
-    const auto screenshot = renderPanel(calculator.display.data(), {}, error);
+    const auto screenshot = renderPanel(calculator.display, {}, error);
     ASSERT_TRUE(screenshot) << error;
     EXPECT_TRUE(frame.pixels == screenshot->pixels);
 }

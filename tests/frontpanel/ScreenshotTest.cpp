@@ -30,10 +30,10 @@ const std::uint8_t* rgba(const RgbaImage& image, int x, int y) {
 
 // Every pixel is black where one of the expected segments lies, the faceplate's own
 // colour elsewhere inside the window, and transparent outside it.
-void expectLit(const std::array<std::uint8_t, 16>& display, const std::vector<int>& litSegments) {
+void expectLit(const DisplayImage& display, const std::vector<int>& litSegments) {
     const Panel& panel = Panel::get();
     std::string error;
-    const auto image = renderPanel(display.data(), {}, error);
+    const auto image = renderPanel(display, {}, error);
     ASSERT_TRUE(image) << error;
     Region lit;
     for (const int n : litSegments) lit.unite(panel.regions.segments[static_cast<std::size_t>(n)]);
@@ -54,31 +54,31 @@ void expectLit(const std::array<std::uint8_t, 16>& display, const std::vector<in
 TEST(Screenshot, BlankDisplayIsTheBareFaceplate) { expectLit({}, {}); }
 
 TEST(Screenshot, FirstBitLightsSegment300Only) {
-    std::array<std::uint8_t, 16> display{};
+    DisplayImage display{};
     display[0] = 0x01;
     expectLit(display, {0});
 }
 
 TEST(Screenshot, LastBitLightsSegment427Only) {
-    std::array<std::uint8_t, 16> display{};
+    DisplayImage display{};
     display[15] = 0x80;
     expectLit(display, {127});
 }
 
 TEST(Screenshot, AllSegmentsLit) {
-    std::array<std::uint8_t, 16> display;
+    DisplayImage display;
     display.fill(0xFF);
-    std::vector<int> all(128);
-    for (int n = 0; n < 128; ++n) all[static_cast<std::size_t>(n)] = n;
+    std::vector<int> all(displaySegmentCount);
+    for (int n = 0; n < displaySegmentCount; ++n) all[static_cast<std::size_t>(n)] = n;
     expectLit(display, all);
 }
 
 TEST(Screenshot, HeldKeysAreInverted) {
     const Panel& panel = Panel::get();
-    std::array<bool, 40> keyDown{};
+    std::array<bool, Keys::count> keyDown{};
     keyDown[7] = true;
     std::string error;
-    const auto image = renderPanel(std::array<std::uint8_t, 16>{}.data(), keyDown, error);
+    const auto image = renderPanel(DisplayImage{}, keyDown, error);
     ASSERT_TRUE(image) << error;
     const Region& key = panel.regions.keys[7];
     ASSERT_FALSE(key.empty());
@@ -90,12 +90,12 @@ TEST(Screenshot, HeldKeysAreInverted) {
 }
 
 TEST(Screenshot, WrittenPngHoldsThePanel) {
-    std::array<std::uint8_t, 16> display{};
+    DisplayImage display{};
     display[3] = 0x5A;
     display[14] = 0x81;
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "abacor-screenshot-test.png";
     std::string error;
-    ASSERT_TRUE(writeScreenshotPng(path.string(), display.data(), error)) << error;
+    ASSERT_TRUE(writeScreenshotPng(path.string(), display, error)) << error;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     ASSERT_NE(png_image_begin_read_from_file(&png, path.string().c_str()), 0);
@@ -103,7 +103,7 @@ TEST(Screenshot, WrittenPngHoldsThePanel) {
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
     ASSERT_NE(png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr), 0);
     std::filesystem::remove(path);
-    const auto expected = renderPanel(display.data(), {}, error);
+    const auto expected = renderPanel(display, {}, error);
     ASSERT_TRUE(expected);
     EXPECT_EQ(png.width, 312u);
     EXPECT_EQ(png.height, 560u);
@@ -112,7 +112,7 @@ TEST(Screenshot, WrittenPngHoldsThePanel) {
 
 TEST(Screenshot, UnwritablePathIsAnError) {
     std::string error;
-    EXPECT_FALSE(writeScreenshotPng("/nonexistent-folder/x.png", std::array<std::uint8_t, 16>{}.data(), error));
+    EXPECT_FALSE(writeScreenshotPng("/nonexistent-folder/x.png", DisplayImage{}, error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -24,8 +24,8 @@ constexpr std::uint64_t statesAfterActions = 20'000;
 constexpr int sliceLimit = 2'000;
 
 void runFor(Machine& machine, std::uint64_t states) {
-    const std::uint64_t end = machine.machineTime + states;
-    for (int slice = 0; slice < sliceLimit && machine.machineTime < end; ++slice) machine.runSlice();
+    const std::uint64_t end = machine.machineTime() + states;
+    for (int slice = 0; slice < sliceLimit && machine.machineTime() < end; ++slice) machine.runSlice();
 }
 
 }  // namespace
@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t timedPresses = 0;
     for (std::size_t i = 0; i < actions; ++i, action += 2) {
-        const int keyNumber = action[0] % 41;  // 0 is wired to nothing
-        switch (action[0] / 41 % 3) {
+        constexpr int switches = Keys::count + 1;  // by KeyNumber; 0 is wired to nothing
+        const KeyNumber keyNumber{action[0] % switches};
+        switch (action[0] / switches % 3) {
             case 0: machine->pressKey(keyNumber); break;
             case 1: machine->releaseKey(keyNumber); break;
             default:

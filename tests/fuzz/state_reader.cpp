@@ -70,14 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakeClock clock;
     const MachineHandle machine = makeMachine(nullptr, nullptr, clock);
     restoreMachineState(*machine, *state);
-    const std::uint64_t end = machine->machineTime + statesToRun;
-    for (int slice = 0; slice < sliceLimit && machine->machineTime < end; ++slice) machine->runSlices(end);
+    const std::uint64_t end = machine->machineTime() + statesToRun;
+    for (int slice = 0; slice < sliceLimit && machine->machineTime() < end; ++slice) machine->runSlices(end);
 
     auto captured = captureMachineState(*machine);
     if (const auto* reason = std::get_if<std::string>(&captured)) {
         // A machine that has run past the last machine time a state holds
         // is not saved, as documented; nothing else may keep it from saving.
-        if (machine->machineTime > latestMachineTime) return 0;
+        if (machine->machineTime() > latestMachineTime) return 0;
         fail("an accepted state, run, cannot be saved: " + *reason);
     }
     auto again = decodeState(encodeState(std::get<MachineState>(captured), romHash), romHash);

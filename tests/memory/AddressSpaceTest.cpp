@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "memory/RegisterAddresses.h"
@@ -47,7 +48,7 @@ TEST_F(MemoryTest, OnlyWritesIntoDisplayRamSetTheDisplayFlag) {
         {0xF740, false, true}, {0xF75E, false, true},  {0xF760, false, false}, {0xFF90, true, false},
     };
     for (const Case& c : cases) {
-        machine->readDisplay(std::vector<std::uint8_t>(16).data(), 16);  // clears the flag
+        machine->readDisplay();  // clears the flag
         if (c.byteWrite)
             memory.writeByte(c.address, memory.readByte(c.address));
         else
@@ -100,16 +101,16 @@ TEST_F(MemoryTest, ReadDisplayShowsDisplayRamOnlyWhileTheDisplayIsOn) {
     std::vector<std::uint8_t> shown(17, 0xEE);
 
     machine->chip.registers.LCR[5] = false;
-    machine->readDisplay(shown.data(), 16);
+    std::ranges::copy(machine->readDisplay(), shown.begin());
     for (int i = 0; i < 16; ++i) EXPECT_EQ(shown[i], 0);
-    EXPECT_EQ(shown[16], 0xEE);  // only count bytes are written
+    EXPECT_EQ(shown[16], 0xEE);  // only the display image is read
     EXPECT_FALSE(machine->displayChanged());
 
     memory.writeByte(0xF740, 1);
     EXPECT_TRUE(machine->displayChanged());
     EXPECT_TRUE(machine->displayChanged());  // asking does not clear it
     machine->chip.registers.LCR[5] = true;
-    machine->readDisplay(shown.data(), 16);
+    std::ranges::copy(machine->readDisplay(), shown.begin());
     for (int i = 0; i < 16; ++i) EXPECT_EQ(shown[i], i + 1);
     EXPECT_EQ(shown[16], 0xEE);
     EXPECT_FALSE(machine->displayChanged());

@@ -5,12 +5,13 @@
 
 #include "core/KeyCode.h"
 #include "core/Machine.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
-// The port pin through which each row line reads while its pin-function
+// The port pin through which each return line reads while its pin-function
 // switch is in state 0, by line index (IRQ0..IRQ4).
-constexpr int rowLinePort1Bit[] = {0, 5, 6, 7, 4};
+constexpr int returnLinePort1Bit[] = {0, 5, 6, 7, 4};
 
 template <std::size_t N>
 std::uint8_t highBits(const std::array<PortPin*, N>& port) {
@@ -23,7 +24,7 @@ std::uint8_t highBits(const std::array<PortPin*, N>& port) {
 class ChipBoard : public ::testing::Test {
 protected:
     void setKey(int keyCode, std::uint8_t state) {
-        chip.keySwitch(KeyCode::keyNumber(keyCode)).setState(state);
+        chip.keySwitch(keyNumberOf(KeyCode{keyCode})).setState(state);
         chip.reevaluate();
     }
     void hold(int keyCode) { setKey(keyCode, 1); }
@@ -43,19 +44,19 @@ protected:
         chip.reevaluate();
     }
 
-    // Pull-ups on P14-P17, so that the row lines on them read high when free.
-    void pullUpRowLines() {
+    // Pull-ups on P14-P17, so that the return lines on them read high when free.
+    void pullUpReturnLines() {
         for (std::size_t bit = 4; bit < 8; ++bit) chip.port1[bit]->pullUp.setState(1);
         chip.reevaluate();
     }
 
-    Level rowLineLevel(int line) const { return chip.port1[rowLinePort1Bit[line]]->pin.level; }
+    Level returnLineLevel(int line) const { return chip.port1[returnLinePort1Bit[line]]->pin.level; }
 
     // Returns whether IRQ `pin` was raised since the last call, and forgets it.
     bool takeIrq(int pin) {
-        const bool raised = (machine->pendingInterrupts & 1u << (pin + 4)) != 0;
+        const bool raised = (machine->pendingInterrupts() & 1u << (pin + 4)) != 0;
         EXPECT_EQ(chip.registers.IRR1[pin], raised);
-        machine->pendingInterrupts = 0;
+        MachineInternals::clearInterruptRequests(*machine);
         chip.registers.IRR1.fill(false);
         return raised;
     }
@@ -81,7 +82,7 @@ TEST_F(ChipBoard, AfterConstructionOnlyThePinsOnThePulledUpIrq0LineReadHigh) {
     EXPECT_EQ(chip.port1[1]->pin.level, Level::Floating);
     EXPECT_EQ(chip.port4[0]->pin.level, Level::Floating);
     for (const IrqPin& irq : chip.irqPins) EXPECT_EQ(irq.node.level, Level::High) << irq.node.name;
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     EXPECT_FALSE(chip.registers.IRR1[0]);
 }
 
@@ -93,8 +94,8 @@ TEST_F(ChipBoard, EverySwitchStartsInStateZero) {
 }
 
 // Where each key should sit, worked out from its KeyCode: keyboard columns
-// 1..5 are the row lines IRQ0, IRQ2, IRQ3, IRQ4, IRQ1 and keyboard rows 1..8
-// the columns P37..P30, but for three keys.
+// 1..5 are the return lines IRQ0, IRQ2, IRQ3, IRQ4, IRQ1 and keyboard rows
+// 1..8 the scan lines P37..P30, but for three keys.
 struct Crossing {
     int line;
     int port3Bit;  // -1: the key goes to "VSS"
@@ -108,35 +109,35 @@ Crossing expectedCrossing(int keyCode) {
     return {lineOfKeyboardColumn[keyCode / 10 - 1], 8 - keyCode % 10};
 }
 
-TEST_F(ChipBoard, EveryKeyJoinsItsRowLineToItsColumnAndNothingElse) {
-    pullUpRowLines();
+TEST_F(ChipBoard, EveryKeyJoinsItsReturnLineToItsScanLineAndNothingElse) {
+    pullUpReturnLines();
     for (int keyboardColumn = 1; keyboardColumn <= 5; ++keyboardColumn)
         for (int keyboardRow = 1; keyboardRow <= 8; ++keyboardRow) {
             const int keyCode = keyboardColumn * 10 + keyboardRow;
             SCOPED_TRACE(keyCode);
             const Crossing crossing = expectedCrossing(keyCode);
-            // Only the key's own column drives low; a wrong column would leave
-            // the line high, a second column would put it in contention.
-            const std::uint8_t highColumns =
+            // Only the key's own scan line drives low; a wrong one would leave the
+            // line high, a second one would put it in contention.
+            const std::uint8_t highScanLines =
                 crossing.port3Bit < 0 ? 0xFF : static_cast<std::uint8_t>(~(1u << crossing.port3Bit));
-            drivePort3(highColumns);
+            drivePort3(highScanLines);
 
             hold(keyCode);
             for (int line = 0; line < 5; ++line)
-                EXPECT_EQ(rowLineLevel(line), line == crossing.line ? Level::Low : Level::High) << "line " << line;
-            EXPECT_EQ(highBits(chip.port3), highColumns);
+                EXPECT_EQ(returnLineLevel(line), line == crossing.line ? Level::Low : Level::High) << "line " << line;
+            EXPECT_EQ(highBits(chip.port3), highScanLines);
 
             release(keyCode);
-            for (int line = 0; line < 5; ++line) EXPECT_EQ(rowLineLevel(line), Level::High) << "line " << line;
+            for (int line = 0; line < 5; ++line) EXPECT_EQ(returnLineLevel(line), Level::High) << "line " << line;
         }
 }
 
 TEST_F(ChipBoard, Key35OnTheIrq3LineClearsOnlyP17) {
     drivePort3(0x00);
-    pullUpRowLines();
+    pullUpReturnLines();
     EXPECT_EQ(highBits(chip.port1), 0xF1);
     hold(35);
-    EXPECT_EQ(KeyCode::keyNumber(35), 21);
+    EXPECT_EQ(keyNumberOf(KeyCode{35}).value, 21);
     EXPECT_EQ(highBits(chip.port1), 0x71);
 }
 
@@ -155,7 +156,7 @@ TEST_F(ChipBoard, ALineGivenToItsIrqPinIsCutFromThePortPinBehindTheSwitch) {
     EXPECT_EQ(chip.port1[0]->pin.level, Level::High);
     EXPECT_EQ(chip.irqPins[0].node.level, Level::High);
 
-    pullUpRowLines();
+    pullUpReturnLines();
     giveLineToIrqPin(3);
     drivePort3(0x00);
     hold(35);
@@ -179,7 +180,7 @@ TEST_P(VssKeyInStandby, HoldingTheVssKeyRaisesIrq0OnceAndReleasingRaisesNothing)
 
 INSTANTIATE_TEST_SUITE_P(PortsFloatingOrNot, VssKeyInStandby, ::testing::Bool());
 
-TEST_F(ChipBoard, AfterFloatPortsAKeyOnALowColumnNoLongerPullsItsLine) {
+TEST_F(ChipBoard, AfterFloatPortsAKeyOnALowScanLineNoLongerPullsItsLine) {
     drivePort3(0x00);
     giveLineToIrqPin(0);
     chip.floatPorts();
@@ -199,7 +200,7 @@ struct KeyEdgeCase {
 
 class KeyOnAnIrqLine : public ChipBoard, public ::testing::WithParamInterface<KeyEdgeCase> {};
 
-TEST_P(KeyOnAnIrqLine, AKeyOnALowColumnGivesTheSelectedEdgeOnce) {
+TEST_P(KeyOnAnIrqLine, AKeyOnALowScanLineGivesTheSelectedEdgeOnce) {
     constexpr int irq4 = 4;
     drivePort3(0x00);
     giveLineToIrqPin(irq4);
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, KeyOnAnIrqLine,
                          ::testing::Values(KeyEdgeCase{IrqPin::fallingEdge, true, false},
                                            KeyEdgeCase{IrqPin::risingEdge, false, true}));
 
-TEST_F(ChipBoard, TwoKeysOnColumnsDrivenApartPutTheLineInContentionWithoutAnEdge) {
+TEST_F(ChipBoard, TwoKeysOnScanLinesDrivenApartPutTheLineInContentionWithoutAnEdge) {
     constexpr int irq3 = 3;
     giveLineToIrqPin(irq3);
     drivePort3(0x80);  // P37 high, P36 low
@@ -234,7 +235,7 @@ TEST_F(ChipBoard, TwoKeysOnColumnsDrivenApartPutTheLineInContentionWithoutAnEdge
 
 TEST_F(ChipBoard, FloatPortsThenRestorePortsGivesBackEveryDirectionAndLevel) {
     drivePort3(0xA5);
-    pullUpRowLines();
+    pullUpReturnLines();
     for (std::size_t bit : {1u, 2u}) {
         chip.port1[bit]->direction.setState(1);
         chip.port1[bit]->data.setState(static_cast<std::uint8_t>(bit & 1));
@@ -263,7 +264,7 @@ TEST_F(ChipBoard, FloatPortsThenRestorePortsGivesBackEveryDirectionAndLevel) {
 
 TEST_F(ChipBoard, KeySwitchZeroIsWiredToNothing) {
     const std::vector<Level> before = boardLevels();
-    Switch& unused = chip.keySwitch(0);
+    Switch& unused = chip.keySwitch(KeyNumber{0});
     unused.setState(1);
     chip.reevaluate();
     EXPECT_EQ(boardLevels(), before);

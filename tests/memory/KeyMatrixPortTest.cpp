@@ -5,6 +5,7 @@
 #include "core/KeyCode.h"
 #include "core/Machine.h"
 #include "memory/RegisterAddresses.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     std::uint8_t read(std::uint16_t address) { return machine->addressSpace.readByte(address); }
     void write(std::uint16_t address, std::uint8_t value) { machine->addressSpace.writeByte(address, value); }
     void setKey(int keyCode, std::uint8_t state) {
-        machine->chip.keySwitch(KeyCode::keyNumber(keyCode)).setState(state);
+        machine->chip.keySwitch(keyNumberOf(KeyCode{keyCode})).setState(state);
         machine->chip.reevaluate();
     }
 
@@ -41,7 +42,7 @@ TEST_F(PortRegisters, TheLineOfIrq0IsCutFromP43WhileItsInputOwnsIt) {
     EXPECT_EQ(read(Address::PDR1), 0x01);
 }
 
-TEST_F(PortRegisters, Key35PullsOnlyP17LowWhileTheColumnsDriveLow) {
+TEST_F(PortRegisters, Key35PullsOnlyP17LowWhileTheScanLinesDriveLow) {
     write(Address::PCR3, 0xFF);
     write(Address::PDR3, 0x00);
     write(Address::PUCR1, 0xF0);
@@ -67,15 +68,15 @@ TEST_F(PortRegisters, AnOutputReadsBackItsDataUnlessAKeyTiesItToTheOppositeDrive
 TEST_F(PortRegisters, GivingTheHeldVssKeysLineToIrq0RaisesItExactlyOnce) {
     write(Address::IEGR, 0x00);
     setKey(18, 1);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
 
     write(Address::PMR2, 0x08);
-    EXPECT_EQ(machine->pendingInterrupts, irq0Request);
+    EXPECT_EQ(machine->pendingInterrupts(), irq0Request);
     EXPECT_TRUE(machine->chip.registers.IRR1[0]);
 
-    machine->pendingInterrupts = 0;
+    MachineInternals::clearInterruptRequests(*machine);
     write(Address::PMR2, 0x08);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
 }
 
 TEST_F(PortRegisters, ChangingTheEdgeRaisesNothingAndTheNextChangeComparesWithTheStoredLevel) {
@@ -83,14 +84,14 @@ TEST_F(PortRegisters, ChangingTheEdgeRaisesNothingAndTheNextChangeComparesWithTh
     write(Address::IEGR, 0x01);
     EXPECT_EQ(machine->chip.irqPins[0].edgeSelect, 1);
     setKey(18, 1);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     write(Address::IEGR, 0x00);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     setKey(18, 1);
-    EXPECT_EQ(machine->pendingInterrupts, 0u);
+    EXPECT_EQ(machine->pendingInterrupts(), 0u);
     write(Address::IEGR, 0x01);
     setKey(18, 0);
-    EXPECT_EQ(machine->pendingInterrupts, irq0Request);
+    EXPECT_EQ(machine->pendingInterrupts(), irq0Request);
 }
 
 }  // namespace

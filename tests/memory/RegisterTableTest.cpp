@@ -173,7 +173,7 @@ TEST_F(RegisterTableTest, SettingARequestFlagRequestsNoInterrupt) {
     registers().IENR1[0] = true;
     write(IRR1, 0x01);
     EXPECT_TRUE(registers().IRR1[0]);
-    EXPECT_EQ(machine.pendingInterrupts, 0u);
+    EXPECT_EQ(machine.pendingInterrupts(), 0u);
 }
 
 TEST_F(RegisterTableTest, PwmUpperDataReadsC0OnlyUntilItsFirstWrite) {

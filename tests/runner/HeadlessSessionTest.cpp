@@ -10,6 +10,7 @@
 #include "core/KeyCode.h"
 #include "core/Machine.h"
 #include "runner/RunReport.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
         machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
         machine->reset();
     }
-    std::uint8_t keyState(int keyCode) { return machine->chip.keySwitch(KeyCode::keyNumber(keyCode)).state(); }
+    std::uint8_t keyState(int keyCode) { return machine->chip.keySwitch(keyNumberOf(KeyCode{keyCode})).state(); }
 
     MachineHandle machine = makeMachine();
     RunnerOptions options;
@@ -35,8 +36,8 @@ protected:
 TEST_F(HeadlessSessionTest, RunsUntilTheMachineTimeAsked) {
     options.states = 12'345;
     play();
-    EXPECT_GE(machine->machineTime, 12'345u);
-    EXPECT_LT(machine->machineTime, 12'345u + 2);  // at most the last instruction beyond
+    EXPECT_GE(machine->machineTime(), 12'345u);
+    EXPECT_LT(machine->machineTime(), 12'345u + 2);  // at most the last instruction beyond
 }
 
 TEST_F(HeadlessSessionTest, PlaysKeyStepsInOrderInterleavedWithRunning) {
@@ -45,7 +46,7 @@ TEST_F(HeadlessSessionTest, PlaysKeyStepsInOrderInterleavedWithRunning) {
                       {ScriptStep::Kind::Hold, 35, 1000, {}},
                       {ScriptStep::Kind::Wait, 0, 100, {}}};
     play();
-    EXPECT_EQ(machine->machineTime, 1200u);
+    EXPECT_EQ(machine->machineTime(), 1200u);
     EXPECT_EQ(keyState(18), 1);
     EXPECT_EQ(keyState(35), 0);
 
@@ -58,7 +59,7 @@ TEST_F(HeadlessSessionTest, TypingHoldsEachKeyThenLeavesItUpAsLong) {
     options.script = {{ScriptStep::Kind::Type, 0, 0, "5"}, {ScriptStep::Kind::Press, 11, 0, {}}};
     options.states = 480'000;  // already passed: nothing more runs
     play();
-    EXPECT_EQ(machine->machineTime, 960'000u);
+    EXPECT_EQ(machine->machineTime(), 960'000u);
     EXPECT_EQ(keyState(36), 0);
     // The press of key 11 is queued but has not fired yet.
     EXPECT_EQ(machine->eventQueue.list().front().event->name(), std::string("KeyPressDown"));
@@ -85,7 +86,7 @@ TEST_F(HeadlessSessionTest, UntilHaltStopsOnceTheCpuSleepsWithInterruptsMasked) 
     options.script = {{ScriptStep::Kind::Wait, 0, 1000, {}}, {ScriptStep::Kind::Press, 18, 0, {}}};
     play();
     EXPECT_TRUE(machine->powerDown.isHalted());
-    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(machine->machineTime(), 4u);
     EXPECT_EQ(keyState(18), 0);  // the script stopped with the CPU
 }
 
@@ -93,7 +94,7 @@ TEST_F(HeadlessSessionTest, AHaltedCpuEndsAWaitInsteadOfHangingIt) {
     loadProgram({0x00, 0x04, 0x00, 0x00, 0x04, 0x80, 0x01, 0x80, 0x40, 0xFC});
     options.states = 80'000'000;
     play();
-    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(machine->machineTime(), 4u);
 }
 
 // A wait that would end beyond the end of machine time runs on (until the
@@ -106,7 +107,7 @@ TEST_F(HeadlessSessionTest, AWaitBeyondTheEndOfMachineTimeRunsOn) {
                       {ScriptStep::Kind::Wait, 0, std::numeric_limits<std::uint64_t>::max(), {}}};
     play();
     EXPECT_TRUE(machine->powerDown.isHalted());
-    EXPECT_GT(machine->machineTime, 15'000u);
+    EXPECT_GT(machine->machineTime(), 15'000u);
 }
 
 TEST(RunReport, DumpsSixteenBytesALineInUpperCaseHex) {
@@ -122,7 +123,7 @@ TEST(RunReport, PrintsTheCpuRegistersAndMachineTime) {
     machine->cpu.pc = 0x0102;
     machine->cpu.setWordRegister(0, 0xBEEF);
     machine->cpu.setWordRegister(7, 0xFF7C);
-    machine->machineTime = 42;
+    MachineInternals::setMachineTime(*machine, 42);
     EXPECT_EQ(formatRegisters(*machine),
               "PC 0102  CCR 80\n"
               "R0 BEEF R1 0000 R2 0000 R3 0000 R4 0000 R5 0000 R6 0000 R7 FF7C\n"

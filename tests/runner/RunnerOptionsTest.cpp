@@ -35,11 +35,11 @@ TEST(RunnerOptions, ReadsEveryOptionAndKeepsTheScriptInOrder) {
     using Kind = ScriptStep::Kind;
     ASSERT_EQ(options.script.size(), 5u);
     EXPECT_EQ(options.script[0].kind, Kind::Press);
-    EXPECT_EQ(options.script[0].keyCode, 18);
+    EXPECT_EQ(options.script[0].keyCode.value, 18);
     EXPECT_EQ(options.script[1].kind, Kind::Wait);
     EXPECT_EQ(options.script[1].states, 500u);
     EXPECT_EQ(options.script[2].kind, Kind::Hold);
-    EXPECT_EQ(options.script[2].keyCode, 35);
+    EXPECT_EQ(options.script[2].keyCode.value, 35);
     EXPECT_EQ(options.script[2].states, 16u);
     EXPECT_EQ(options.script[3].kind, Kind::Release);
     EXPECT_EQ(options.script[4].kind, Kind::Type);

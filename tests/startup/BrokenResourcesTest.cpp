@@ -56,7 +56,7 @@ TEST(BrokenResources, AFaceplateThatIsNotABitmapIsFatal) {
 // A mask that cannot be read gives no region; every other region is there.
 TEST(BrokenResources, AMaskThatCannotBeReadIsAMissingRegion) {
     const FaceplateRegions regions = FaceplateRegions::load();
-    for (int i = 0; i < MaskId::keyCount; ++i)
+    for (int i = 0; i < Keys::count; ++i)
         EXPECT_EQ(regions.keys[static_cast<std::size_t>(i)].empty(), i == brokenKeyIndex) << "key " << i;
     for (int n = 0; n < MaskId::segmentCount; ++n)
         EXPECT_EQ(regions.segments[static_cast<std::size_t>(n)].empty(), n == 0) << "segment " << n;
@@ -86,7 +86,7 @@ TEST(BrokenResources, AClickOnAKeyWithoutItsRegionPressesNothing) {
     EXPECT_TRUE(calculator.log.empty());
     clickOnKey(intactKeyIndex);
     ASSERT_FALSE(calculator.log.empty());
-    EXPECT_EQ(calculator.log.front(), "press " + std::to_string(KeyCode::keyNumber(KeyCode::fromKeyIndex(intactKeyIndex))));
+    EXPECT_EQ(calculator.log.front(), "press " + std::to_string(keyNumberOf(KeyIndex{intactKeyIndex}).value));
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ public:
     // The CPU halted with nothing queued but the EventCallback: only a key
     // can wake it.
     bool atRest() const {
-        return machine->powerDown.isHalted() && machine->pendingInterrupts == 0 && machine->eventQueue.size() == 1;
+        return machine->powerDown.isHalted() && machine->pendingInterrupts() == 0 && machine->eventQueue.size() == 1;
     }
     bool finished() const { return next == keys.size() && atRest(); }
 
     void runTo(int lastTurn) {
         for (; turn < lastTurn && !finished(); ++turn) {
             if (next < keys.size() && atRest())
-                machine->pressKeyFor(CalculatorSession::typedKeyDuration, keys[next++]);
+                machine->pressKeyFor(CalculatorSession::typedKeyDuration, KeyNumber{keys[next++]});
             machine->runSlice();
         }
     }
@@ -54,9 +54,7 @@ public:
     }
 
     std::string display() {
-        std::uint8_t bytes[16];
-        machine->readDisplay(bytes, sizeof bytes);
-        return describeDisplay(bytes);
+        return describeDisplay(machine->readDisplay());
     }
 
     std::vector<std::unique_ptr<SteppingClock>> clocks{1};
@@ -97,7 +95,7 @@ TEST(FirmwareSplitRunTest, TypedRunSplitAtManyPointsEndsAsTheRunInOneGo) {
 
     EXPECT_TRUE(split.finished());
     EXPECT_EQ(split.turn, inOneGo.turn);
-    EXPECT_EQ(split.machine->machineTime, inOneGo.machine->machineTime);
+    EXPECT_EQ(split.machine->machineTime(), inOneGo.machine->machineTime());
     EXPECT_EQ(stateBytes(*split.machine), stateBytes(*inOneGo.machine));
     EXPECT_EQ(split.display(), finalDisplay);
     EXPECT_EQ(inOneGo.display(), finalDisplay);

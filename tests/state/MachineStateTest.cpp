@@ -7,6 +7,7 @@
 #include "memory/RegisterAddresses.h"
 #include "memory/NamedBits.h"
 #include "state/StateTestSupport.h"
+#include "support/MachineInternals.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ protected:
         machine.chip.floatPorts();
         machine.cpu.setWordRegister(3, 0xBEEF);
         machine.cpu.setCcr(0x8A);  // I set: the NOPs run on undisturbed
-        machine.pressKeyFor(3, 12);
+        machine.pressKeyFor(3, KeyNumber{12});
         machine.runSlice();                    // the timed key goes down
-        machine.pressKey(5);
-        machine.releaseKey(9);
+        machine.pressKey(KeyNumber{5});
+        machine.releaseKey(KeyNumber{9});
         for (int i = 0; i < 7; ++i) machine.runSlice();
-        machine.pressKey(30);
+        machine.pressKey(KeyNumber{30});
     }
 
     FakeClock clock;
@@ -63,7 +64,7 @@ TEST_F(MachineStateTest, RestoredMachineRunsOnAsTheOriginal) {
         restored->runSlice();
     }
     EXPECT_EQ(stateBytes(*restored), stateBytes(machine));
-    EXPECT_GT(machine.machineTime, 30'000u);
+    EXPECT_GT(machine.machineTime(), 30'000u);
 }
 
 struct FlagsCase {
@@ -105,9 +106,9 @@ TEST_F(MachineStateTest, ConditionCodesComeBackAsTheInstructionsLeftThem) {
 
 TEST_F(MachineStateTest, EqualDueTimesKeepTheirOrder) {
     // Three events due now; the newest fires first, and must still do so.
-    machine.pressKey(1);
-    machine.releaseKey(1);
-    machine.pressKey(2);
+    machine.pressKey(KeyNumber{1});
+    machine.releaseKey(KeyNumber{1});
+    machine.pressKey(KeyNumber{2});
     const auto captured = std::get<MachineState>(captureMachineState(machine));
     auto restored = restoredMachine(restoredClock, {}, encodeState(captured, testRomHash));
     const auto again = std::get<MachineState>(captureMachineState(*restored));
@@ -123,8 +124,8 @@ TEST_F(MachineStateTest, EqualDueTimesKeepTheirOrder) {
 // read again.
 TEST_F(MachineStateTest, WhatNoStateHoldsIsNotCaptured) {
     const std::vector<std::pair<std::function<void(Machine&)>, const char*>> cases = {
-        {[](Machine& m) { m.machineTime = latestMachineTime + 1; }, "its machine time has passed 2^62 states"},
-        {[](Machine& m) { for (std::size_t i = 0; i <= longestKeyQueue; ++i) m.pressKey(1); },
+        {[](Machine& m) { MachineInternals::setMachineTime(m, latestMachineTime + 1); }, "its machine time has passed 2^62 states"},
+        {[](Machine& m) { for (std::size_t i = 0; i <= longestKeyQueue; ++i) m.pressKey(KeyNumber{1}); },
          "more key presses are queued than a state holds (256)"},
     };
     for (const auto& [change, reason] : cases) {

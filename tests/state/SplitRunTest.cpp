@@ -32,7 +32,7 @@ public:
     void runTo(int lastSlice) {
         for (; slice < lastSlice; ++slice) {
             for (const TypedKey& key : typedKeys)
-                if (key.slice == slice) machine->pressKeyFor(keyHoldUnits, KeyCode::keyNumber(key.keyCode));
+                if (key.slice == slice) machine->pressKeyFor(keyHoldUnits, keyNumberOf(KeyCode{key.keyCode}));
             machine->runSlice();
         }
     }
@@ -72,11 +72,8 @@ TEST(SplitRunTest, RunSplitAtManyPointsEndsAsTheRunInOneGo) {
     split.runTo(runSlices);
 
     EXPECT_EQ(stateBytes(*split.machine), stateBytes(*inOneGo.machine));
-    EXPECT_EQ(split.machine->machineTime, inOneGo.machine->machineTime);
-    std::uint8_t display[16], displayInOneGo[16];
-    split.machine->readDisplay(display, 16);
-    inOneGo.machine->readDisplay(displayInOneGo, 16);
-    EXPECT_TRUE(std::equal(display, display + 16, displayInOneGo));
+    EXPECT_EQ(split.machine->machineTime(), inOneGo.machine->machineTime());
+    EXPECT_EQ(split.machine->readDisplay(), inOneGo.machine->readDisplay());
 
     // The run did what the ROM is for: every key woke it, the last from standby.
     std::uint8_t wakeups = 0, inStandby = 0;

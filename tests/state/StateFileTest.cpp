@@ -94,7 +94,7 @@ TEST_F(StateFileTest, SavedMachineIsRestored) {
     const RestoreOutcome outcome = restoreOrReset(*machine, rom, path);
     EXPECT_TRUE(outcome.restored);
     EXPECT_EQ(outcome.message, "");
-    EXPECT_GT(machine->machineTime, 0u);
+    EXPECT_GT(machine->machineTime(), 0u);
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(directory), {}), std::vector<fs::path>{path});
 }
 
@@ -146,7 +146,7 @@ TEST_F(StateFileTest, UnusableFileGivesResetAndIsKeptAside) {
         const RestoreOutcome outcome = restoreOrReset(*machine, rom, path);
         EXPECT_FALSE(outcome.restored) << unusable.what;
         EXPECT_EQ(machine->cpu.pc, 0x0100) << unusable.what << ": not reset";
-        EXPECT_EQ(machine->machineTime, 0u) << unusable.what;
+        EXPECT_EQ(machine->machineTime(), 0u) << unusable.what;
         const std::string& line = outcome.message;
         EXPECT_EQ(line.rfind("starting from reset, the saved state " + path.string() + " cannot be used: ", 0), 0u) << line;
         EXPECT_NE(line.find(unusable.reason), std::string::npos) << line;

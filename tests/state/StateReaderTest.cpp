@@ -17,7 +17,7 @@ namespace {
 class StateReaderTest : public ::testing::Test {
 protected:
     StateReaderTest() {
-        machine.pressKeyFor(2, 7);
+        machine.pressKeyFor(2, KeyNumber{7});
         valid = std::get<MachineState>(captureMachineState(machine));
         EXPECT_TRUE(valid.timers[0].scheduled) << "Timer A runs from reset";
     }

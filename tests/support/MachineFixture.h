@@ -26,7 +26,7 @@ protected:
         return std::ranges::count_if(machine.eventQueue.list(),
                                      [&event](const EventQueue::Entry& entry) { return entry.event == &event; });
     }
-    bool pending(int vector) const { return (machine.pendingInterrupts >> vector & 1) != 0; }
+    bool pending(int vector) const { return (machine.pendingInterrupts() >> vector & 1) != 0; }
 
     // Runs slices until every event due at or before `time` has fired.
     void runThrough(std::uint64_t time) {

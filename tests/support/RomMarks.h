@@ -12,7 +12,7 @@ class MarkTimes final : public InstructionObserver {
 public:
     explicit MarkTimes(std::uint16_t mark) : mark(mark) {}
     void beforeInstruction(Machine& machine) override {
-        if (machine.cpu.pc == mark) times.push_back(machine.machineTime + machine.sliceStates);
+        if (machine.cpu.pc == mark) times.push_back(machine.machineTime() + machine.sliceStates());
         lowestStack = std::min(lowestStack, machine.cpu.wordRegister(7));
     }
     std::vector<std::uint64_t> times;

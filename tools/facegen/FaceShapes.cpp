@@ -64,9 +64,9 @@ std::string checkShapes(const Layout& layout, const FaceShapes& shapes) {
         const Mask* mask = shapes.byId(id);
         if (mask && mask->selectedCount() == 0) return "mask " + std::to_string(id) + " selects no pixel";
     }
-    for (int i = 0; i < keyCount; ++i) {
+    for (int i = 0; i < Keys::count; ++i) {
         if (!inside(shapes.keys[i], shapes.window)) return "key " + layout.keys[i].label + " reaches outside the body";
-        for (int j = i + 1; j < keyCount; ++j) {
+        for (int j = i + 1; j < Keys::count; ++j) {
             if (overlaps(shapes.keys[i], shapes.keys[j])) return "keys " + layout.keys[i].label + " and " + layout.keys[j].label + " overlap";
         }
     }
@@ -87,7 +87,7 @@ std::string checkShapes(const Layout& layout, const FaceShapes& shapes) {
 }  // namespace
 
 const Mask* FaceShapes::byId(int id) const {
-    if (id >= MaskId::firstKey && id < MaskId::firstKey + keyCount) return &keys[static_cast<std::size_t>(id - MaskId::firstKey)];
+    if (id >= MaskId::firstKey && id < MaskId::firstKey + Keys::count) return &keys[static_cast<std::size_t>(id - MaskId::firstKey)];
     if (id >= MaskId::firstSegment && id < MaskId::firstSegment + segmentCount) return &segments[static_cast<std::size_t>(id - MaskId::firstSegment)];
     switch (id) {
     case MaskId::window: return &window;
@@ -103,8 +103,8 @@ ShapesResult buildFaceShapes(const Layout& layout) {
     const Box body{0, 0, layout.width, layout.height};
     const double outlineRadius = layout.outlineRadius;
     shapes.window = selectPixels(body, [&](double x, double y) { return insideRoundedBox(body, outlineRadius, x, y); });
-    for (int i = 0; i < keyCount; ++i) {
-        const Box cap = layout.keyBox(i);
+    for (int i = 0; i < Keys::count; ++i) {
+        const Box cap = layout.keyBox(KeyIndex{i});
         const double radius = layout.keyRadius;
         shapes.keys[i] = selectPixels(cap, [&](double x, double y) { return insideRoundedBox(cap, radius, x, y); });
     }

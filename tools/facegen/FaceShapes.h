@@ -12,7 +12,7 @@ namespace face {
 // The selected pixels of every selection mask (values 0 and 255 only). The picture
 // is drawn from these same shapes, so a mask is exactly what the faceplate shows.
 struct FaceShapes {
-    std::array<Mask, keyCount> keys;
+    std::array<Mask, Keys::count> keys;
     Mask window;
     Mask close;
     Mask emblem;

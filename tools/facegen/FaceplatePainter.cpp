@@ -131,7 +131,7 @@ void paintDisplay(Canvas& canvas, const Layout& layout, const FaceShapes& shapes
 void paintKey(Canvas& canvas, const Layout& layout, const Font& font, int index) {
     const Key& key = layout.keys[static_cast<std::size_t>(index)];
     const KeyStyle& style = layout.styles[static_cast<std::size_t>(key.style)];
-    const Box cap = layout.keyBox(index);
+    const Box cap = layout.keyBox(KeyIndex{index});
     const double radius = layout.keyRadius;
 
     canvas.paint(roundedBox({cap.left - 1, cap.top + 1, cap.width + 2, cap.height + 2}, radius + 1), Colour{0, 0, 0}, 0.45);
@@ -173,7 +173,7 @@ RgbImage paintFaceplate(const Layout& layout, const FaceShapes& shapes, const Fo
     paintEmblem(canvas, layout, shapes);
     paintCloseMark(canvas, layout, shapes);
     paintDisplay(canvas, layout, shapes);
-    for (int i = 0; i < keyCount; ++i) paintKey(canvas, layout, font, i);
+    for (int i = 0; i < Keys::count; ++i) paintKey(canvas, layout, font, i);
     return canvas.image();
 }
 

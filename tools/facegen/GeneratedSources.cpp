@@ -61,7 +61,7 @@ std::string lcdHeader(const Layout& layout) {
         << "#pragma once\n\n"
         << "/* Segment n is lit by bit n % 8 of the display RAM byte at LCD_RAM + n / 8. */\n"
         << "enum { LCD_RAM = 0x" << std::hex << std::uppercase << MemoryMap::displayStart << std::dec
-        << ", LCD_BYTES = 16, LCD_SEGMENTS = " << segmentCount << ", LCD_DIGITS = " << layout.digits.count << " };\n\n"
+        << ", LCD_BYTES = " << MemoryMap::displayImageSize << ", LCD_SEGMENTS = " << segmentCount << ", LCD_DIGITS = " << layout.digits.count << " };\n\n"
         << "/* Digit 0 is the leftmost. A digit's segments: a top, b top right, c bottom right,\n"
         << "   d bottom, e bottom left, f top left, g middle; its decimal point; and its comma,\n"
         << "   the tail under the point: light the point and the comma to show a comma. */\n"
@@ -90,19 +90,19 @@ std::string keyboardHeader(const Layout& layout) {
     std::ostringstream out;
     out << "/* The calculator's keys. " << generatedNote << " */\n"
         << "#pragma once\n\n"
-        << "/* keyNumber of each key, (column - 1) * 8 + row: the number of its switch on the board. */\n"
+        << "/* keyNumber of each key, (column - 1) * " << Keys::rows << " + row: the number of its switch on the board. */\n"
         << "enum KeyNumber {\n";
-    for (int i = 0; i < keyCount; ++i) {
+    for (int i = 0; i < Keys::count; ++i) {
         const Key& key = layout.keys[static_cast<std::size_t>(i)];
-        out << "    KEY_" << identifier(key.name) << " = " << KeyCode::keyNumber(key.keyCode) << ",  /* KeyCode " << key.keyCode << ": " << key.label << " */\n";
+        out << "    KEY_" << identifier(key.name) << " = " << keyNumberOf(key.keyCode).value << ",  /* KeyCode " << key.keyCode.value << ": " << key.label << " */\n";
     }
     out << "};\n\n"
         << "/* The functions printed above the keys, reached by SHIFT first: the keyNumber to press. */\n"
         << "enum ShiftedKeyNumber {\n";
-    for (int i = 0; i < keyCount; ++i) {
+    for (int i = 0; i < Keys::count; ++i) {
         const Key& key = layout.keys[static_cast<std::size_t>(i)];
         if (key.shifted.empty()) continue;
-        out << "    SHIFTED_" << identifier(key.shiftedName) << " = " << KeyCode::keyNumber(key.keyCode) << ",  /* " << key.shifted << " */\n";
+        out << "    SHIFTED_" << identifier(key.shiftedName) << " = " << keyNumberOf(key.keyCode).value << ",  /* " << key.shifted << " */\n";
     }
     out << "};\n";
     return out.str();
@@ -113,7 +113,7 @@ std::string faceplateTables(const Layout& layout) {
     out << "// " << generatedNote << "\n"
         << "#include \"frontpanel/FaceplateTables.h\"\n\n"
         << "namespace {\n\n"
-        << "constexpr LcdSegment segments[128] = {\n";
+        << "constexpr LcdSegment segments[displaySegmentCount] = {\n";
     for (int n = 0; n < segmentCount; ++n) {
         const SegmentRole& role = layout.segments[n];
         const char* kind = role.kind == SegmentRole::Kind::DigitSegment ? "DigitSegment" : role.kind == SegmentRole::Kind::Minus ? "Minus" : "Annunciator";
@@ -122,16 +122,16 @@ std::string faceplateTables(const Layout& layout) {
             << literal(segmentName(role)) << "},\n";
     }
     out << "};\n\n"
-        << "constexpr KeyFace keys[40] = {\n";
+        << "constexpr KeyFace keys[Keys::count] = {\n";
     for (const Key& key : layout.keys) {
-        out << "    {" << key.keyCode << ", " << literal(key.label) << ", " << literal(key.shifted) << ", " << literal(key.typed) << ", "
+        out << "    {" << key.keyCode.value << ", " << literal(key.label) << ", " << literal(key.shifted) << ", " << literal(key.typed) << ", "
             << key.functionKey << ", " << literal(key.name) << ", " << literal(key.shiftedName) << "},\n";
     }
     out << "};\n\n"
         << "}  // namespace\n\n"
-        << "std::span<const LcdSegment, 128> lcdSegments() { return std::span<const LcdSegment, 128>(segments); }\n"
+        << "std::span<const LcdSegment, displaySegmentCount> lcdSegments() { return std::span<const LcdSegment, displaySegmentCount>(segments); }\n"
         << "int lcdDigitCount() { return " << layout.digits.count << "; }\n"
-        << "std::span<const KeyFace, 40> keyFaces() { return std::span<const KeyFace, 40>(keys); }\n";
+        << "std::span<const KeyFace, Keys::count> keyFaces() { return std::span<const KeyFace, Keys::count>(keys); }\n";
     return out.str();
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayImage.h"
+#include "core/KeyCode.h"
+
 // The calculator's face as written in resources/faceplate.layout: every shape,
 // key and display segment, in faceplate pixels.
 namespace face {
 
-constexpr int keyCount = 40;
-constexpr int keyColumns = 5;
-constexpr int keyRows = 8;
-constexpr int segmentCount = 128;
+constexpr int segmentCount = displaySegmentCount;
 
 struct Box {
     int left = 0;
@@ -37,7 +37,7 @@ struct KeyStyle {
 };
 
 struct Key {
-    int keyCode = 0;        // cr: column c 1..5, row r 1..8
+    KeyCode keyCode;
     int style = 0;          // index into Layout::styles
     std::string label;      // UTF-8, ^ raises the next character
     std::string shifted;    // empty: no shifted function
@@ -112,21 +112,21 @@ struct Layout {
     Colour shiftedColour;
     int shiftedSize = 9;
 
-    std::array<int, keyColumns> columnLeft{};
+    std::array<int, Keys::columns> columnLeft{};
     int keyWidth = 0;
-    std::array<int, keyRows> rowTop{};
-    std::array<int, keyRows> rowHeight{};
+    std::array<int, Keys::rows> rowTop{};
+    std::array<int, Keys::rows> rowHeight{};
     int keyRadius = 0;
     std::vector<KeyStyle> styles;
-    std::vector<Key> keys;  // keyIndex order
+    std::vector<Key> keys;  // by KeyIndex
 
     DigitGeometry digits;
     Box minus;
     std::vector<AnnunciatorRow> annunciatorRows;
     std::array<SegmentRole, segmentCount> segments;
 
-    // The cap of the key at keyIndex i.
-    Box keyBox(int keyIndex) const;
+    // The cap of a key.
+    Box keyBox(KeyIndex key) const;
 };
 
 struct ParseResult {
@@ -134,8 +134,8 @@ struct ParseResult {
     std::string error;  // "line N: ..." when layout is empty
 };
 
-// Reads and checks a layout: every value present, 40 keys in keyIndex order, all
-// 128 segments named exactly once.
+// Reads and checks a layout: every value present, every key in KeyIndex order, all
+// segments named exactly once.
 ParseResult parseLayout(const std::string& text);
 
 // Segment names as the layout writes them: "d3.point", "minus", "SHIFT".

@@ -174,9 +174,10 @@ SegmentRole segmentRole(const std::string& name, const Layout& layout) {
 
 }  // namespace
 
-Box Layout::keyBox(int keyIndex) const {
-    const int row = keyIndex / keyColumns;
-    return {columnLeft[keyIndex % keyColumns], rowTop[row], keyWidth, rowHeight[row]};
+Box Layout::keyBox(KeyIndex key) const {
+    const KeyCode code = keyCodeOf(key);
+    const auto column = static_cast<std::size_t>(code.column() - 1), row = static_cast<std::size_t>(code.row() - 1);
+    return {columnLeft[column], rowTop[row], keyWidth, rowHeight[row]};
 }
 
 std::string segmentName(const SegmentRole& role) {
@@ -244,7 +245,7 @@ ParseResult parseLayout(const std::string& text) {
          }},
         {"key", [&](Parser& p) {
              Key key;
-             key.keyCode = p.number();
+             key.keyCode = KeyCode{p.number()};
              const std::string styleName = p.word().text;
              key.label = p.word().text;
              key.shifted = p.optional();
@@ -263,9 +264,9 @@ ParseResult parseLayout(const std::string& text) {
              if (style == layout.styles.size()) throw std::runtime_error("unknown style \"" + styleName + "\"");
              key.style = static_cast<int>(style);
              const int index = static_cast<int>(layout.keys.size());
-             if (index >= keyCount || key.keyCode != KeyCode::fromKeyIndex(index)) {
-                 throw std::runtime_error("key " + std::to_string(key.keyCode) + " is out of keyIndex order; expected key " +
-                                          (index < keyCount ? std::to_string(KeyCode::fromKeyIndex(index)) : std::string("none")));
+             if (index >= Keys::count || key.keyCode != keyCodeOf(KeyIndex{index})) {
+                 throw std::runtime_error("key " + std::to_string(key.keyCode.value) + " is out of keyIndex order; expected key " +
+                                          (index < Keys::count ? std::to_string(keyCodeOf(KeyIndex{index}).value) : std::string("none")));
              }
              if (key.shifted.empty() != key.shiftedName.empty()) throw std::runtime_error("a shifted label needs a shifted name and back");
              layout.keys.push_back(key);
@@ -316,7 +317,7 @@ ParseResult parseLayout(const std::string& text) {
         for (const auto& [keyword, handler] : handlers) {
             if (!repeated.count(keyword) && !seen.count(keyword)) throw std::runtime_error("\"" + keyword + "\" is missing");
         }
-        if (layout.keys.size() != keyCount) throw std::runtime_error("the layout has " + std::to_string(layout.keys.size()) + " keys, not 40");
+        if (layout.keys.size() != Keys::count) throw std::runtime_error("the layout has " + std::to_string(layout.keys.size()) + " keys, not " + std::to_string(Keys::count));
         std::set<std::string> named;
         std::vector<bool> byteSeen(segmentCount / 8, false);
         for (const auto& [index, names] : bytes) {
@@ -327,7 +328,7 @@ ParseResult parseLayout(const std::string& text) {
                 layout.segments[index * 8 + bit] = segmentRole(names[bit], layout);
             }
         }
-        if (named.size() != segmentCount) throw std::runtime_error("all 16 display bytes must be numbered");
+        if (named.size() != segmentCount) throw std::runtime_error("all " + std::to_string(segmentCount / 8) + " display bytes must be numbered");
         std::set<std::string> annunciators;
         for (const AnnunciatorRow& row : layout.annunciatorRows) {
             for (const std::string& name : row.names) {

@@ -47,31 +47,31 @@ std::string tableLine(const std::string& symbol, int vector, const char* source)
     return text + "\n";
 }
 
-// The port-1 pin that reads a row line while the line is on its port pin.
-unsigned rowLinePortPin(const KeyMatrix::RowLine& line) {
+// The port-1 pin that reads a return line while the line is on its port pin.
+unsigned returnLinePortPin(const KeyMatrix::ReturnLine& line) {
     if (line.fixedPin && line.fixedPin->port == 1) return 1u << line.fixedPin->bit;
     return 1u << line.functionPin.bit;
 }
 
-const KeyMatrix::MatrixRow& matrixRowOfLine(int line) {
-    for (const KeyMatrix::MatrixRow& row : KeyMatrix::rows)
-        if (row.line == line) return row;
-    throw std::logic_error("the key matrix has no row for IRQ" + std::to_string(line));
+const KeyMatrix::ReturnLineKeys& keysOnLine(int line) {
+    for (const KeyMatrix::ReturnLineKeys& keys : KeyMatrix::keysOnReturnLines)
+        if (keys.line == line) return keys;
+    throw std::logic_error("the key matrix has no return line IRQ" + std::to_string(line));
 }
 
-// Row line r's keys, column c being P3c and the last the ground column,
+// Return line r's keys, scan line s being P3s and the last the ground line,
 // written as `keyOf` gives them.
 template <typename KeyOf>
-std::string keyRow(int line, KeyOf keyOf) {
-    const KeyMatrix::MatrixRow& row = matrixRowOfLine(line);
-    std::array<int, KeyMatrix::vssColumn + 1> byPin{};
-    for (std::size_t column = 0; column < KeyMatrix::columnPins.size(); ++column)
-        byPin[KeyMatrix::columnPins[column].bit] = row.keyCodes[column];
-    byPin[KeyMatrix::vssColumn] = row.keyCodes[KeyMatrix::vssColumn];
+std::string keyTableEntry(int line, KeyOf keyOf) {
+    const KeyMatrix::ReturnLineKeys& keys = keysOnLine(line);
+    std::array<KeyCode, KeyMatrix::vssScan + 1> byPin{};
+    for (std::size_t scan = 0; scan < KeyMatrix::scanPins.size(); ++scan)
+        byPin[static_cast<std::size_t>(KeyMatrix::scanPins[scan].bit)] = keys.keyCodes[scan];
+    byPin[KeyMatrix::vssScan] = keys.keyCodes[KeyMatrix::vssScan];
     std::ostringstream out;
     out << "    {";
-    for (std::size_t column = 0; column < byPin.size(); ++column)
-        out << (column ? ", " : "") << (byPin[column] == KeyMatrix::none ? 0 : keyOf(byPin[column]));
+    for (std::size_t scan = 0; scan < byPin.size(); ++scan)
+        out << (scan ? ", " : "") << (byPin[scan] == KeyMatrix::none ? 0 : keyOf(byPin[scan]));
     out << "},  /* IRQ" << line << " */\n";
     return out.str();
 }
@@ -202,42 +202,43 @@ std::string userDataDescriptorHeader() {
 
 std::string keyMatrixHeader() {
     using namespace KeyMatrix;
-    unsigned allRowPins = 0, pullUps = 0;
+    unsigned allLinePins = 0, pullUps = 0;
     std::ostringstream pins;
-    for (const RowLine& line : rowLines) {
-        const unsigned pin = rowLinePortPin(line);
-        allRowPins |= pin;
+    for (const ReturnLine& line : returnLines) {
+        const unsigned pin = returnLinePortPin(line);
+        allLinePins |= pin;
         // A line with a key to ground carries a pull-up of its own there.
-        if (matrixRowOfLine(line.index).keyCodes[vssColumn] == none) pullUps |= pin;
+        if (keysOnLine(line.index).keyCodes[vssScan] == none) pullUps |= pin;
         pins << "    " << hex(pin, 2) << ",  /* IRQ" << line.index << " line */\n";
     }
     std::ostringstream out;
     out << "/* The key matrix as the board wires it. " << generatedNote << "\n"
-        << "   Row line r is on the interrupt input IRQr. Column c is port 3 pin c, driven\n"
-        << "   low to look for the keys on it; the extra column GROUND_COLUMN holds the\n"
-        << "   key that joins its row line straight to ground, which pulls the line low\n"
-        << "   whatever the ports do. */\n"
+        << "   Return line r is on the interrupt input IRQr. Scan line s is port 3 pin s,\n"
+        << "   driven low to look for the keys on it; the extra scan line GROUND_SCAN_LINE\n"
+        << "   holds the key that joins its return line straight to ground, which pulls the\n"
+        << "   line low whatever the ports do. (Return and scan lines are not the rows and\n"
+        << "   columns of the face, which a KeyCode gives.) */\n"
         << "#ifndef ABACOR_KEY_MATRIX_H\n#define ABACOR_KEY_MATRIX_H\n\n"
         << "#include <stdint.h>\n\n"
-        << "#define KEY_ROWS " << rowLines.size() << "\n"
-        << "#define KEY_COLUMNS " << columnPins.size() << "\n"
-        << "#define GROUND_COLUMN KEY_COLUMNS\n"
-        << "#define ALL_COLUMNS " << hex((1u << columnPins.size()) - 1, 2) << "\n"
+        << "#define RETURN_LINES " << returnLines.size() << "\n"
+        << "#define SCAN_LINES " << scanPins.size() << "\n"
+        << "#define GROUND_SCAN_LINE SCAN_LINES\n"
+        << "#define ALL_SCAN_LINES " << hex((1u << scanPins.size()) - 1, 2) << "\n"
         << "#define NO_KEY 0\n\n"
-        << "/* The port-1 pin that reads each row line while the line is on its port pin\n"
+        << "/* The port-1 pin that reads each return line while the line is on its port pin\n"
         << "   (its mode bit in PMR1 or PMR2 clear); all of them; and those that need the\n"
         << "   port's pull-up. */\n"
-        << "static const uint8_t row_line_pin[KEY_ROWS] = {\n" << pins.str() << "};\n"
-        << "#define ROW_LINE_PINS " << hex(allRowPins, 2) << "\n"
-        << "#define ROW_LINE_PULL_UPS " << hex(pullUps, 2) << "\n\n"
+        << "static const uint8_t return_line_pin[RETURN_LINES] = {\n" << pins.str() << "};\n"
+        << "#define RETURN_LINE_PINS " << hex(allLinePins, 2) << "\n"
+        << "#define RETURN_LINE_PULL_UPS " << hex(pullUps, 2) << "\n\n"
         << "/* The keyNumber of the key at each crossing (keyboard_layout.h names them). */\n"
-        << "static const uint8_t key_at[KEY_ROWS][KEY_COLUMNS + 1] = {\n"
+        << "static const uint8_t key_at[RETURN_LINES][SCAN_LINES + 1] = {\n"
         << "    /* P30 to P37, then ground */\n";
-    for (const RowLine& line : rowLines) out << keyRow(line.index, KeyCode::keyNumber);
+    for (const ReturnLine& line : returnLines) out << keyTableEntry(line.index, [](KeyCode key) { return keyNumberOf(key).value; });
     out << "};\n\n"
         << "/* The same keys by KeyCode: column (1 to 5) and row (1 to 8) on the face. */\n"
-        << "static const uint8_t key_code_at[KEY_ROWS][KEY_COLUMNS + 1] = {\n";
-    for (const RowLine& line : rowLines) out << keyRow(line.index, [](int keyCode) { return keyCode; });
+        << "static const uint8_t key_code_at[RETURN_LINES][SCAN_LINES + 1] = {\n";
+    for (const ReturnLine& line : returnLines) out << keyTableEntry(line.index, [](KeyCode key) { return key.value; });
     out << "};\n\n#endif\n";
     return out.str();
 }

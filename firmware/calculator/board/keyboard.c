@@ -1,7 +1,7 @@
-/* Keyboard. The row lines wait on their interrupt inputs with every column
-   driven low: for a key going down (falling edge) while no key is held, for
-   one coming up (rising edge) while keys are held. On an edge the rows go to
-   their port pins and the matrix is scanned at once: a key not seen before
+/* Keyboard. The return lines wait on their interrupt inputs with every scan
+   line driven low: for a key going down (falling edge) while no key is held,
+   for one coming up (rising edge) while keys are held. On an edge the return
+   lines go to their port pins and the matrix is scanned at once: a key not seen before
    counts there and then, in the interrupt handler, before anything else can
    happen to it. The keyboard then settles: it scans on every tick until
    SETTLE_SCANS scans in a row agree, and only then goes back to waiting for
@@ -17,12 +17,12 @@
 
 #define SETTLE_SCANS 2
 
-/* The row lines on their interrupt inputs: IRQ0 to IRQ4 (key_matrix.h). */
-#define ROWS_TO_IRQ_PMR1 (PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4)
-#define ROWS_TO_IRQ_PMR2 PMR2_IRQ0
-#define ROW_IRQ_ENABLES (IENR1_IEN0 | IENR1_IEN1 | IENR1_IEN2 | IENR1_IEN3 | IENR1_IEN4)
-#define ROW_IRQ_REQUESTS (IRR1_IRRI0 | IRR1_IRRI1 | IRR1_IRRI2 | IRR1_IRRI3 | IRR1_IRRI4)
-#define ROW_IRQ_RISING_EDGES (IEGR_IEG0 | IEGR_IEG1 | IEGR_IEG2 | IEGR_IEG3 | IEGR_IEG4)
+/* The return lines on their interrupt inputs: IRQ0 to IRQ4 (key_matrix.h). */
+#define LINES_TO_IRQ_PMR1 (PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4)
+#define LINES_TO_IRQ_PMR2 PMR2_IRQ0
+#define LINE_IRQ_ENABLES (IENR1_IEN0 | IENR1_IEN1 | IENR1_IEN2 | IENR1_IEN3 | IENR1_IEN4)
+#define LINE_IRQ_REQUESTS (IRR1_IRRI0 | IRR1_IRRI1 | IRR1_IRRI2 | IRR1_IRRI3 | IRR1_IRRI4)
+#define LINE_IRQ_RISING_EDGES (IEGR_IEG0 | IEGR_IEG1 | IEGR_IEG2 | IEGR_IEG3 | IEGR_IEG4)
 
 /* A scan that found more than one key. */
 #define SEVERAL_KEYS 0xFF
@@ -94,46 +94,46 @@ static void count(uint8_t key)
     tick_start(TICK_WORK);
 }
 
-/* Columns that are outputs drive low (PDR3 stays 0); the others float. */
-static void drive_columns(uint8_t columns)
+/* Scan lines that are outputs drive low (PDR3 stays 0); the others float. */
+static void drive_scan_lines(uint8_t scan_lines)
 {
-    PCR3 = columns;
+    PCR3 = scan_lines;
 }
 
-/* Bit r set: row line r reads low. */
-static uint8_t low_rows(void)
+/* Bit r set: return line r reads low. */
+static uint8_t low_return_lines(void)
 {
     uint8_t levels = PDR1;
-    uint8_t rows = 0;
-    uint8_t row;
-    for (row = 0; row < KEY_ROWS; ++row)
-        if (!(levels & row_line_pin[row]))
-            rows |= (uint8_t)(1 << row);
-    return rows;
+    uint8_t lines = 0;
+    uint8_t line;
+    for (line = 0; line < RETURN_LINES; ++line)
+        if (!(levels & return_line_pin[line]))
+            lines |= (uint8_t)(1 << line);
+    return lines;
 }
 
-/* The key held, NO_KEY or SEVERAL_KEYS. The rows must be on their port pins.
-   The ground column comes first: a row it pulls low reads low whatever column
-   is driven, so the later columns leave that row out. */
+/* The key held, NO_KEY or SEVERAL_KEYS. The return lines must be on their port
+   pins. The ground scan line comes first: a return line it pulls low reads low
+   whatever scan line is driven, so the later scan lines leave that line out. */
 static uint8_t scan(void)
 {
     uint8_t found = NO_KEY;
-    uint8_t grounded, rows, column, row, key;
+    uint8_t grounded, lines, scan_line, line, key;
 
-    if (low_rows() == 0)
+    if (low_return_lines() == 0)
         return NO_KEY;
-    drive_columns(0);
-    grounded = low_rows();
-    for (column = 0; column <= KEY_COLUMNS; ++column) {
-        if (column == GROUND_COLUMN) {
-            rows = grounded;
+    drive_scan_lines(0);
+    grounded = low_return_lines();
+    for (scan_line = 0; scan_line <= SCAN_LINES; ++scan_line) {
+        if (scan_line == GROUND_SCAN_LINE) {
+            lines = grounded;
         } else {
-            drive_columns((uint8_t)(1 << column));
-            rows = (uint8_t)(low_rows() & ~grounded);
+            drive_scan_lines((uint8_t)(1 << scan_line));
+            lines = (uint8_t)(low_return_lines() & ~grounded);
         }
-        for (row = 0; row < KEY_ROWS; ++row) {
-            key = key_at[row][column];
-            if (!(rows & (1 << row)) || key == NO_KEY)
+        for (line = 0; line < RETURN_LINES; ++line) {
+            key = key_at[line][scan_line];
+            if (!(lines & (1 << line)) || key == NO_KEY)
                 continue;
             if (found != NO_KEY) {
                 found = SEVERAL_KEYS;
@@ -142,7 +142,7 @@ static uint8_t scan(void)
             found = key;
         }
     }
-    drive_columns(ALL_COLUMNS);
+    drive_scan_lines(ALL_SCAN_LINES);
     return found;
 }
 
@@ -152,29 +152,29 @@ static uint8_t scan(void)
    for a release. Going back to the port pins, a line held low rises, which
    the falling edge ignores. Request flags are cleared for tidiness only: a
    request is the interrupt controller's. */
-static void rows_to_interrupts(uint8_t next_state)
+static void lines_to_interrupts(uint8_t next_state)
 {
     state = next_state;
-    IEGR = next_state == WAITING_FOR_RELEASE ? ROW_IRQ_RISING_EDGES : 0;
-    IRR1 &= (uint8_t)~ROW_IRQ_REQUESTS;
-    PMR1 |= ROWS_TO_IRQ_PMR1;
-    PMR2 |= ROWS_TO_IRQ_PMR2;
-    IENR1 |= ROW_IRQ_ENABLES;
+    IEGR = next_state == WAITING_FOR_RELEASE ? LINE_IRQ_RISING_EDGES : 0;
+    IRR1 &= (uint8_t)~LINE_IRQ_REQUESTS;
+    PMR1 |= LINES_TO_IRQ_PMR1;
+    PMR2 |= LINES_TO_IRQ_PMR2;
+    IENR1 |= LINE_IRQ_ENABLES;
 }
 
-static void rows_to_port_pins(void)
+static void lines_to_port_pins(void)
 {
-    IENR1 &= (uint8_t)~ROW_IRQ_ENABLES;
+    IENR1 &= (uint8_t)~LINE_IRQ_ENABLES;
     IEGR = 0;
-    PMR1 &= (uint8_t)~ROWS_TO_IRQ_PMR1;
-    PMR2 &= (uint8_t)~ROWS_TO_IRQ_PMR2;
+    PMR1 &= (uint8_t)~LINES_TO_IRQ_PMR1;
+    PMR2 &= (uint8_t)~LINES_TO_IRQ_PMR2;
 }
 
-static void row_moved(void)
+static void line_moved(void)
 {
     if (state == SETTLING)
         return;
-    rows_to_port_pins();
+    lines_to_port_pins();
     last_scan = scan();
     count(last_scan);
     same_scans = 1;
@@ -186,19 +186,19 @@ static void row_moved(void)
 void keyboard_init(void)
 {
     PDR3 = 0;
-    drive_columns(ALL_COLUMNS);
+    drive_scan_lines(ALL_SCAN_LINES);
     PCR1 = 0;
-    PUCR1 = ROW_LINE_PULL_UPS;
+    PUCR1 = RETURN_LINE_PULL_UPS;
     held = NO_KEY;
     state = WAITING_FOR_PRESS;
-    row_moved();
+    line_moved();
 }
 
-void isr_irq0(void) { row_moved(); }
-void isr_irq1(void) { row_moved(); }
-void isr_irq2(void) { row_moved(); }
-void isr_irq3(void) { row_moved(); }
-void isr_irq4(void) { row_moved(); }
+void isr_irq0(void) { line_moved(); }
+void isr_irq1(void) { line_moved(); }
+void isr_irq2(void) { line_moved(); }
+void isr_irq3(void) { line_moved(); }
+void isr_irq4(void) { line_moved(); }
 
 void keyboard_tick(void)
 {
@@ -214,9 +214,9 @@ void keyboard_tick(void)
     tick_stop(TICK_KEYBOARD);
     if (key == NO_KEY) {
         held = NO_KEY;
-        rows_to_interrupts(WAITING_FOR_PRESS);
+        lines_to_interrupts(WAITING_FOR_PRESS);
     } else {
         count(key);
-        rows_to_interrupts(WAITING_FOR_RELEASE);
+        lines_to_interrupts(WAITING_FOR_RELEASE);
     }
 }

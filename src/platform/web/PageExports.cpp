@@ -43,7 +43,7 @@ EMSCRIPTEN_KEEPALIVE bool abacor_carried_user_data() { return page->carriedUserD
 EMSCRIPTEN_KEEPALIVE bool abacor_advance(double elapsedMilliseconds) { return page->advance(elapsedMilliseconds); }
 EMSCRIPTEN_KEEPALIVE void abacor_tick() { page->tick(); }
 EMSCRIPTEN_KEEPALIVE bool abacor_waits_for_input() { return waitsForInput(page->machine()); }
-EMSCRIPTEN_KEEPALIVE double abacor_machine_time() { return static_cast<double>(page->machine().machineTime); }
+EMSCRIPTEN_KEEPALIVE double abacor_machine_time() { return static_cast<double>(page->machine().machineTime()); }
 
 // The frame, RGBA, width × height; abacor_paint() paints what changed and
 // gives the part to show as left, top, right, bottom (empty: nothing).

@@ -38,7 +38,7 @@ bool PageSession::attach(MachineHandle machine, int scale) {
     panel = std::move(newPanel);
     calculator = std::move(machine);
     // A careful typist waits while the calculator shows BUSY, and stops it with ON/C.
-    calculator->keyQueue.holdBackWhileLit(segmentNamed("BUSY"), KeyCode::keyNumber(keyCodeNamed("ON_CLEAR")));
+    calculator->keyQueue.holdBackWhileLit(segmentNamed("BUSY"), keyNumberOf(keyCodeNamed("ON_CLEAR")));
     calculator->keyQueue.releaseKeysLeftDown();
     pacer = {};
     resume();

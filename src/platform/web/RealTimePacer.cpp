@@ -23,9 +23,9 @@ bool RealTimePacer::advance(Machine& machine, double elapsedMilliseconds) {
             owed = 0;
             return true;
         }
-        const std::uint64_t before = machine.machineTime;
+        const std::uint64_t before = machine.machineTime();
         machine.runUntil(before + static_cast<std::uint64_t>(owed));
-        owed -= static_cast<std::int64_t>(machine.machineTime - before);
+        owed -= static_cast<std::int64_t>(machine.machineTime() - before);
         if (machine.isIdle() && ++haltedSlices == haltedSliceLimit) break;
     }
     return waitsForInput(machine);

@@ -23,7 +23,7 @@ public:
 
     void layOut(Machine& machine) {
         if (queued) return;
-        now = machine.machineTime;
+        now = machine.machineTime();
         machine.schedule(*this);
         queued = true;
     }
@@ -55,9 +55,9 @@ CalculatorSession::CalculatorSession(const std::vector<std::uint8_t>& rom, const
 }
 
 bool CalculatorSession::runUntilIdle(std::uint64_t states) {
-    RunEnd end(machine.machineTime + states);
+    RunEnd end(machine.machineTime() + states);
     for (int turns = 0; turns < runLoopTurnLimit; ++turns) {
-        if (idle() || machine.machineTime >= end.target) {
+        if (idle() || machine.machineTime() >= end.target) {
             end.takeOut(machine);
             return true;
         }
@@ -69,7 +69,7 @@ bool CalculatorSession::runUntilIdle(std::uint64_t states) {
 }
 
 bool CalculatorSession::type(int keyNumber) {
-    machine.pressKeyFor(typedKeyDuration, keyNumber);
+    machine.pressKeyFor(typedKeyDuration, KeyNumber{keyNumber});
     return runUntilIdle(typedKeyStates);
 }
 
@@ -78,7 +78,7 @@ bool CalculatorSession::type(const std::vector<int>& keyNumbers) {
 }
 
 bool CalculatorSession::idle() const {
-    return machine.powerDown.isHalted() && machine.pendingInterrupts == 0 &&
+    return machine.powerDown.isHalted() && machine.pendingInterrupts() == 0 &&
            std::ranges::all_of(machine.eventQueue.list(), [](const EventQueue::Entry& entry) {
                const std::string name = entry.event->name();
                return name == "EventCallback" || name == "RunEnd";
@@ -86,9 +86,7 @@ bool CalculatorSession::idle() const {
 }
 
 std::string CalculatorSession::display() {
-    std::uint8_t bytes[16];
-    machine.readDisplay(bytes, sizeof bytes);
-    return describeDisplay(bytes);
+    return describeDisplay(machine.readDisplay());
 }
 
 const std::vector<std::uint8_t>& firmwareImage() {

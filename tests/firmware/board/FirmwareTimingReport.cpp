@@ -35,7 +35,7 @@ class DisplayWrites final : public InstructionObserver {
 public:
     void beforeInstruction(Machine& machine) override {
         if (machine.addressSpace.displayChangedFlag()) {
-            last = machine.machineTime + machine.sliceStates;
+            last = machine.machineTime() + machine.sliceStates();
             machine.addressSpace.clearDisplayChanged();
         }
         lowestStack = std::min(lowestStack, machine.cpu.wordRegister(7));
@@ -59,11 +59,11 @@ public:
         session.machine.setInstructionObserver(&writes);
         std::vector<KeyTime> times;
         for (const int key : keys) {
-            const std::uint64_t pressed = session.machine.machineTime;
+            const std::uint64_t pressed = session.machine.machineTime();
             writes.last = pressed;
-            session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, key);
+            session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, KeyNumber{key});
             if (!session.runUntilIdle(longestKey)) std::printf("does not come to rest: %s\n", sequence.c_str());
-            times.push_back({writes.last - pressed, session.machine.machineTime - pressed, sequence});
+            times.push_back({writes.last - pressed, session.machine.machineTime() - pressed, sequence});
         }
         session.machine.setInstructionObserver(nullptr);
         return times;
@@ -126,13 +126,13 @@ std::optional<std::uint64_t> stopTime(const std::string& sequence, std::uint64_t
     CalculatorSession session(firmwareImage());
     const std::vector<int> keys = keyNumbers(sequence);
     session.type(std::vector<int>(keys.begin(), keys.end() - 1));
-    session.machine.pressKeyFor(3, keys.back());
+    session.machine.pressKeyFor(3, KeyNumber{keys.back()});
     session.runUntilIdle(after);
     if (!busy(session)) return std::nullopt;
-    session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, keyNumbers("ON/C").front());
-    const std::uint64_t pressed = session.machine.machineTime;
-    while (busy(session) && session.machine.machineTime - pressed < longestKey) session.runUntilIdle(100);
-    return session.machine.machineTime - pressed;
+    session.machine.pressKeyFor(CalculatorSession::typedKeyDuration, KeyNumber{keyNumbers("ON/C").front()});
+    const std::uint64_t pressed = session.machine.machineTime();
+    while (busy(session) && session.machine.machineTime() - pressed < longestKey) session.runUntilIdle(100);
+    return session.machine.machineTime() - pressed;
 }
 
 // The worst over ON/C at a spread of moments into each search.

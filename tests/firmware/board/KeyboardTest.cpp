@@ -14,17 +14,17 @@ bool busy(CalculatorSession& session) { return session.display().find("BUSY") !=
 class Keyboard : public testing::Test {
 protected:
     void press(const char* key, std::uint64_t thenStates) {
-        session.machine.pressKey(keyNumbers(key).front());
+        session.machine.pressKey(KeyNumber{keyNumbers(key).front()});
         session.runUntilIdle(thenStates);
     }
     void release(const char* key, std::uint64_t thenStates) {
-        session.machine.releaseKey(keyNumbers(key).front());
+        session.machine.releaseKey(KeyNumber{keyNumbers(key).front()});
         session.runUntilIdle(thenStates);
     }
     // Keys typed briskly, 3 ms down and 3 ms up, while a long key works.
     void tap(const std::string& keys) {
         for (const int key : keyNumbers(keys)) {
-            session.machine.pressKeyFor(3, key);
+            session.machine.pressKeyFor(3, KeyNumber{key});
             session.runUntilIdle(6 * KeyPressTimed::statesPerUnit);
         }
     }
@@ -105,7 +105,7 @@ TEST_F(Keyboard, AKeyPressedBeforeTheLastIsUpCountsWhenItIsLeftAlone) {
 }
 
 TEST_F(Keyboard, KeysPressedTogetherCountOnlyOnceLeftAlone) {
-    session.machine.pressKey(keyNumbers("1").front());
+    session.machine.pressKey(KeyNumber{keyNumbers("1").front()});
     press("2", 200'000);
     release("2", 200'000);
     release("1", 200'000);

@@ -50,9 +50,9 @@ TEST_P(DecimalChipTest, ResultsMatchTheHost) {
     auto machine = makeMachine();
     ASSERT_TRUE(machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size())));
     machine->reset();
-    while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
+    while (!machine->powerDown.isHalted() && machine->machineTime() < stateLimit) machine->runSlice();
     ASSERT_EQ(readWord(*machine, *done), sampleCount)
-        << "cases finished when the chip stopped after " << machine->machineTime << " states";
+        << "cases finished when the chip stopped after " << machine->machineTime() << " states";
 
     for (std::size_t i = 0; i < sampleCount; ++i) {
         decimal result;

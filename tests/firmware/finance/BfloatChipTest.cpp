@@ -31,7 +31,7 @@ public:
         machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
         machine->reset();
         std::uint8_t ready = 0;
-        while (ready == 0 && machine->machineTime < 1'000'000) {
+        while (ready == 0 && machine->machineTime() < 1'000'000) {
             machine->runSlice();
             machine->readMemory(symbol("bfloat_ready"), &ready, 1);
         }
@@ -69,9 +69,9 @@ private:
 
     void perform(Operation operation) {
         machine->addressSpace.writeByte(request, operation);
-        const std::uint64_t limit = machine->machineTime + 1'000'000;
+        const std::uint64_t limit = machine->machineTime() + 1'000'000;
         std::uint8_t pending = operation;
-        while (pending != 0 && machine->machineTime < limit) {
+        while (pending != 0 && machine->machineTime() < limit) {
             machine->runSlice();
             machine->readMemory(request, &pending, 1);
         }

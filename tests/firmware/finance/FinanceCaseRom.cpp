@@ -31,7 +31,7 @@ FinanceCaseRom::Run FinanceCaseRom::run(int caseNumber) const {
     machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
     machine->reset();
     std::uint8_t flag = 0;
-    while (flag == 0 && machine->machineTime < stateLimit) {
+    while (flag == 0 && machine->machineTime() < stateLimit) {
         machine->runSlice();
         machine->readMemory(waiting, &flag, 1);
     }
@@ -40,7 +40,7 @@ FinanceCaseRom::Run FinanceCaseRom::run(int caseNumber) const {
 
     MarkTimes marks(mark);
     machine->setInstructionObserver(&marks);
-    while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
+    while (!machine->powerDown.isHalted() && machine->machineTime() < stateLimit) machine->runSlice();
     machine->setInstructionObserver(nullptr);
 
     Run run;

@@ -36,9 +36,9 @@ public:
 
     std::string display(const std::string& keys) {
         for (const int key : keyNumbers(keys)) calculator_press_key(&state, static_cast<std::uint8_t>(key));
-        std::array<std::uint8_t, LCD_BYTES> image{};
+        DisplayImage image{};
         calculator_display(&state, image.data());
-        return describeDisplay(image.data());
+        return describeDisplay(image);
     }
 
 private:
@@ -60,7 +60,7 @@ TEST_P(FinancialKeys, GiveTheirDisplayOnTheChip) {
     static const KeyScriptRom rom(KEY_SCRIPT_ROM, KEY_SCRIPT_SYMBOLS);
     const KeyScriptRom::Run run = rom.run(keyNumbers(GetParam().keys));
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(describeDisplay(run.image.data()), GetParam().display);
+    EXPECT_EQ(describeDisplay(run.image), GetParam().display);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FinancialKeys, testing::ValuesIn(sequences()), keySequenceCaseName);

@@ -39,7 +39,7 @@ KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
     auto machine = makeMachine();
     machine->loadRom(image.data(), static_cast<std::uint32_t>(image.size()));
     machine->reset();
-    while (readByte(*machine, waiting) == 0 && machine->machineTime < stateLimit) machine->runSlice();
+    while (readByte(*machine, waiting) == 0 && machine->machineTime() < stateLimit) machine->runSlice();
     for (std::size_t i = 0; i < keys.size(); ++i)
         machine->addressSpace.writeByte(static_cast<std::uint16_t>(script + i), static_cast<std::uint8_t>(keys[i]));
     machine->addressSpace.writeByte(length, static_cast<std::uint8_t>(keys.size()));
@@ -47,7 +47,7 @@ KeyScriptRom::Run KeyScriptRom::run(const std::vector<int>& keys) const {
 
     MarkTimes marks(mark);
     machine->setInstructionObserver(&marks);
-    while (!machine->powerDown.isHalted() && machine->machineTime < stateLimit) machine->runSlice();
+    while (!machine->powerDown.isHalted() && machine->machineTime() < stateLimit) machine->runSlice();
     machine->setInstructionObserver(nullptr);
 
     Run result;

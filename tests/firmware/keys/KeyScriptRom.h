@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayImage.h"
+
 // The key dispatcher built for the H8/300 (key_script_rom.c), run on the
 // emulated chip for one key script at a time.
 class KeyScriptRom {
@@ -13,7 +15,7 @@ public:
 
     struct Run {
         bool finished = false;                 // the program halted after the last key
-        std::array<std::uint8_t, 16> image{};  // the display image after the last key
+        DisplayImage image{};  // the display image after the last key
         std::vector<std::uint64_t> keyStates;  // the states each key took, display image included
         std::uint16_t lowestStack = 0xFFFF;    // the deepest the stack pointer went
     };

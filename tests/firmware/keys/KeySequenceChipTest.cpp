@@ -19,7 +19,7 @@ class KeySequenceOnChip : public testing::TestWithParam<KeySequenceCase> {};
 TEST_P(KeySequenceOnChip, GivesItsDisplay) {
     const KeyScriptRom::Run run = rom().run(keyNumbers(GetParam().keys));
     ASSERT_TRUE(run.finished) << "keys: " << GetParam().keys;
-    EXPECT_EQ(describeDisplay(run.image.data()), GetParam().display) << "keys: " << GetParam().keys;
+    EXPECT_EQ(describeDisplay(run.image), GetParam().display) << "keys: " << GetParam().keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeySequenceOnChip, testing::ValuesIn(loadKeySequences(KEY_SEQUENCES_FILE)),

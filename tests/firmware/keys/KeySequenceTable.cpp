@@ -33,14 +33,14 @@ namespace {
 
 int keyLabelled(const std::string& label) {
     for (const KeyFace& face : keyFaces()) {
-        if (label == face.label) return KeyCode::keyNumber(face.keyCode);
+        if (label == face.label) return keyNumberOf(face.keyCode).value;
     }
     return 0;
 }
 
 int keyTyping(char character) {
     for (const KeyFace& face : keyFaces()) {
-        if (std::string(face.typed).find(character) != std::string::npos) return KeyCode::keyNumber(face.keyCode);
+        if (std::string(face.typed).find(character) != std::string::npos) return keyNumberOf(face.keyCode).value;
     }
     throw std::invalid_argument(std::string("no key types '") + character + "'");
 }

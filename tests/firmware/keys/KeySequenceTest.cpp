@@ -27,9 +27,9 @@ public:
     }
 
     std::string display() const {
-        std::array<std::uint8_t, LCD_BYTES> image{};
+        DisplayImage image{};
         calculator_display(&state, image.data());
-        return describeDisplay(image.data());
+        return describeDisplay(image);
     }
 
 private:

@@ -29,7 +29,7 @@ struct Worst {
 // The key as printed, its shifted function when SHIFT came just before.
 std::string keyName(int key, bool shifted) {
     for (const KeyFace& face : keyFaces()) {
-        if (KeyCode::keyNumber(face.keyCode) != key) continue;
+        if (keyNumberOf(face.keyCode).value != key) continue;
         if (shifted && face.shifted[0] != '\0') return std::string("SHIFT ") + face.shifted;
         return face.label;
     }

@@ -57,7 +57,7 @@ enum class Ending { Done, HaltedForGood, HaltedWaiting, StateLimit };
 // Runs slices until the program has marked completion or the CPU has halted
 // with interrupts masked (nothing can wake it then).
 Ending runToCompletion(Machine& machine, const DifferentialRom& rom) {
-    while (machine.machineTime < stateLimit) {
+    while (machine.machineTime() < stateLimit) {
         machine.runSlice();
         if (readWord(machine, rom.doneAddress) == DONE_MARK) return Ending::Done;
         if (machine.powerDown.isHalted())

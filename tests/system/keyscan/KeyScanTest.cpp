@@ -1,5 +1,5 @@
 // The key-scan ROM (keyscan.c) run through abacor-run: key presses wake it
-// from sleep through the row lines' IRQ inputs, and its scan of the matrix
+// from sleep through the return lines' IRQ inputs, and its scan of the matrix
 // must name the key pressed. In standby only the key on "VSS" wakes it.
 #include <gtest/gtest.h>
 
@@ -25,15 +25,15 @@ constexpr const char* waitStates = "20000";
 
 struct KeyCase {
     int keyCode;
-    int irq;  // the IRQ input of the key's row line
+    int irq;  // the IRQ input of the key's return line
 };
 
-// Every row line, columns from P37 to P30 and "VSS", and the two keys off
+// Every return line, scan lines from P37 to P30 and "VSS", and the two keys off
 // the regular pattern: 11 (IRQ2 line at P36) and 22 (IRQ0 line at P37).
 constexpr KeyCase sleepCases[] = {{11, 2}, {22, 0}, {35, 3}, {47, 4}, {58, 1}, {18, 0}};
 static_assert(std::size(sleepCases) == wakeupsFromSleep);
 
-// Keys whose columns float in standby: 22 shares the IRQ0 line with 18.
+// Keys whose scan lines float in standby: 22 shares the IRQ0 line with 18.
 constexpr int ordinaryKeys[] = {22, 11, 47};
 
 // RAM results of the ROM, as dumped after the run.
@@ -83,7 +83,7 @@ std::string hex(unsigned value) {
 class KeyScanRom : public ::testing::Test {
 protected:
     // Time to configure the ports and go to sleep: a key pressed earlier
-    // would find the rows not yet given to their IRQ inputs.
+    // would find the return lines not yet given to their IRQ inputs.
     static std::vector<std::string> startUp() { return {"--wait", waitStates}; }
 
     static void hold(std::vector<std::string>& script, int keyCode) {
@@ -134,7 +134,7 @@ protected:
     }
 };
 
-TEST_F(KeyScanRom, EachKeyWakesItFromSleepOnItsRowsIrqAndTheScanFindsIt) {
+TEST_F(KeyScanRom, EachKeyWakesItFromSleepOnItsReturnLinesIrqAndTheScanFindsIt) {
     std::vector<std::string> script = startUp();
     for (const KeyCase& key : sleepCases) hold(script, key.keyCode);
     const Results results = run(script);

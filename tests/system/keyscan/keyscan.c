@@ -1,4 +1,4 @@
-/* Key scan from power-down: the key-matrix rows wait on their IRQ inputs
+/* Key scan from power-down: the key matrix's return lines wait on their IRQ inputs
    while the CPU sleeps; the IRQ of a key press wakes it, and it scans the
    matrix to find which key it was. After WAKEUPS_FROM_SLEEP wake-ups it
    goes to standby, where every port pin floats, and records the key that
@@ -42,57 +42,57 @@ void isr_irq2(void) { note_wakeup(2); }
 void isr_irq3(void) { note_wakeup(3); }
 void isr_irq4(void) { note_wakeup(4); }
 
-static void give_rows_to_irq_inputs(void)
+static void give_lines_to_irq_inputs(void)
 {
     PMR1 |= PMR1_IRQ1_TO_4;
     PMR2 |= PMR2_IRQ0;
 }
 
-static void give_rows_to_port_pins(void)
+static void give_lines_to_port_pins(void)
 {
     PMR1 &= (uint8_t)~PMR1_IRQ1_TO_4;
     PMR2 &= (uint8_t)~PMR2_IRQ0;
 }
 
-/* Columns that are outputs drive low (PDR3 stays 0); inputs float. */
-static void drive_columns(uint8_t columns)
+/* Scan lines that are outputs drive low (PDR3 stays 0); inputs float. */
+static void drive_scan_lines(uint8_t scan_lines)
 {
-    PCR3 = columns;
+    PCR3 = scan_lines;
 }
 
-/* The KeyCode of the key on a row that reads low while only `column` can
-   pull rows low. */
-static uint8_t key_in_column(uint8_t column)
+/* The KeyCode of the key on a return line that reads low while only
+   `scan_line` can pull return lines low. */
+static uint8_t key_on_scan_line(uint8_t scan_line)
 {
-    uint8_t low_rows = (uint8_t)~PDR1;
-    uint8_t row;
-    for (row = 0; row < KEY_ROWS; ++row)
-        if ((low_rows & row_line_pin[row]) && key_code_at[row][column] != NO_KEY)
-            return key_code_at[row][column];
+    uint8_t low_lines = (uint8_t)~PDR1;
+    uint8_t line;
+    for (line = 0; line < RETURN_LINES; ++line)
+        if ((low_lines & return_line_pin[line]) && key_code_at[line][scan_line] != NO_KEY)
+            return key_code_at[line][scan_line];
     return NO_KEY;
 }
 
 /* From P37 down to P30. */
 static uint8_t find_key(void)
 {
-    uint8_t column, key;
-    /* With no column driven only the key on ground can pull a row low. */
-    drive_columns(0x00);
-    key = key_in_column(GROUND_COLUMN);
-    for (column = KEY_COLUMNS; column-- > 0 && key == NO_KEY;) {
-        drive_columns((uint8_t)(1 << column));
-        key = key_in_column(column);
+    uint8_t scan_line, key;
+    /* With no scan line driven only the key on ground can pull a return line low. */
+    drive_scan_lines(0x00);
+    key = key_on_scan_line(GROUND_SCAN_LINE);
+    for (scan_line = SCAN_LINES; scan_line-- > 0 && key == NO_KEY;) {
+        drive_scan_lines((uint8_t)(1 << scan_line));
+        key = key_on_scan_line(scan_line);
     }
-    drive_columns(ALL_COLUMNS);
+    drive_scan_lines(ALL_SCAN_LINES);
     return key;
 }
 
-/* The rows go back to the IRQ inputs only once every key is up: a key
+/* The return lines go back to the IRQ inputs only once every key is up: a key
    still held would pull its line low there and raise a new IRQ at once. */
 static void wait_for_release(void)
 {
-    drive_columns(ALL_COLUMNS);
-    while ((PDR1 & ROW_LINE_PINS) != ROW_LINE_PINS)
+    drive_scan_lines(ALL_SCAN_LINES);
+    while ((PDR1 & RETURN_LINE_PINS) != RETURN_LINE_PINS)
         ;
 }
 
@@ -108,11 +108,11 @@ int main(void)
     uint8_t n;
 
     PDR3 = 0x00;
-    drive_columns(ALL_COLUMNS);
+    drive_scan_lines(ALL_SCAN_LINES);
     PCR1 = 0x00;
-    PUCR1 = ROW_LINE_PULL_UPS;
+    PUCR1 = RETURN_LINE_PULL_UPS;
     IEGR = 0x00; /* falling edges */
-    give_rows_to_irq_inputs();
+    give_lines_to_irq_inputs();
     IRR1 = 0x00;
     IENR1 = IENR1_IRQ0_TO_4;
     enable_interrupts();
@@ -122,19 +122,19 @@ int main(void)
     SYSCR2 &= (uint8_t)~(SYSCR2_MSON | SYSCR2_DTON);
     for (n = 0; n < WAKEUPS_FROM_SLEEP; ++n) {
         sleep_until_woken();
-        give_rows_to_port_pins();
+        give_lines_to_port_pins();
         wake_key[n] = find_key();
         wait_for_release();
-        give_rows_to_irq_inputs();
+        give_lines_to_irq_inputs();
     }
 
     /* Standby: SSBY 1 with TMA3 0. Every port pin floats, so only a key
-       that reaches "VSS" directly can pull a row line low. */
+       that reaches "VSS" directly can pull a return line low. */
     TMA &= (uint8_t)~TMA_TMA3;
     SYSCR1 |= SYSCR1_SSBY;
     in_standby = 1;
     sleep_until_woken();
-    give_rows_to_port_pins();
+    give_lines_to_port_pins();
     wake_key[WAKEUPS_FROM_SLEEP] = find_key();
     return 0;
 }

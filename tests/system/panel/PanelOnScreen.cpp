@@ -26,7 +26,7 @@ PanelOnScreen::PanelOnScreen() : faceRegions(FaceplateRegions::load()) {
 }
 
 std::string PanelOnScreen::displayText(const RgbImage& window, int scale) const {
-    std::uint8_t display[16] = {};
+    DisplayImage display{};
     for (int n = 0; n < MaskId::segmentCount; ++n) {
         const bool lit = everyPixel(faceRegions.segments[static_cast<std::size_t>(n)], window, scale,
                                     [](const std::uint8_t* pixel, int, int) { return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0; });
@@ -46,8 +46,8 @@ bool PanelOnScreen::faceplateShown(const RgbImage& window) const {
     return true;
 }
 
-bool PanelOnScreen::keyShownHeld(const RgbImage& window, int keyIndex, int scale) const {
-    return everyPixel(faceRegions.keys[static_cast<std::size_t>(keyIndex)], window, scale, [this](const std::uint8_t* pixel, int x, int y) {
+bool PanelOnScreen::keyShownHeld(const RgbImage& window, KeyIndex key, int scale) const {
+    return everyPixel(faceRegions.keys[key.at()], window, scale, [this](const std::uint8_t* pixel, int x, int y) {
         const std::uint8_t* face = faceplate.at(x, y);
         return pixel[0] == 255 - face[0] && pixel[1] == 255 - face[1] && pixel[2] == 255 - face[2];
     });

@@ -19,7 +19,7 @@ public:
     // has been painted.
     bool faceplateShown(const RgbImage& window) const;
     // Whether the key is drawn inverted, as a held key is.
-    bool keyShownHeld(const RgbImage& window, int keyIndex, int scale) const;
+    bool keyShownHeld(const RgbImage& window, KeyIndex key, int scale) const;
 
     // A point well inside a region, in faceplate pixels.
     static std::pair<int, int> pointIn(const Region& region);

@@ -20,7 +20,6 @@ using namespace std::chrono_literals;
 constexpr int faceWidth = 312;
 constexpr int faceHeight = 560;
 
-int keyIndexOf(int keyCode) { return (keyCode % 10 - 1) * KeyCode::columns + keyCode / 10 - 1; }
 
 class PanelWindow : public DesktopTest {
 protected:
@@ -60,7 +59,7 @@ protected:
         ASSERT_TRUE(desktop->xdotool({"click", button}));
     }
 
-    std::pair<int, int> keyPoint(int keyCode) { return PanelOnScreen::pointIn(panel.regions().keys[static_cast<std::size_t>(keyIndexOf(keyCode))]); }
+    std::pair<int, int> keyPoint(int keyCode) { return PanelOnScreen::pointIn(panel.regions().keys[keyIndexOf(KeyCode{keyCode}).at()]); }
 
     // Keys go to the window with the keyboard focus, which a window manager
     // would give the window the user works in; there is none here.
@@ -77,7 +76,7 @@ protected:
 
     bool keyShownHeld(int keyCode) {
         const auto picture = desktop->capture(window);
-        return picture && panel.keyShownHeld(*picture, keyIndexOf(keyCode), scale);
+        return picture && panel.keyShownHeld(*picture, keyIndexOf(KeyCode{keyCode}), scale);
     }
 
     ::testing::AssertionResult waitForWindowSize(int width, int height) {
@@ -117,7 +116,7 @@ TEST_F(PanelWindow, IsTheFaceplateCutToItsOutline) {
 
 TEST_F(PanelWindow, ClickedKeysShowTheirCodes) {
     start();
-    // 18 pulls its row line straight to "VSS"; 22 and 11 are off the regular pattern.
+    // 18 pulls its return line straight to "VSS"; 22 and 11 are off the regular pattern.
     for (const int keyCode : {36, 11, 18, 58, 22, 41}) {
         SCOPED_TRACE("KeyCode " + std::to_string(keyCode));
         click(keyPoint(keyCode));

@@ -68,9 +68,8 @@ protected:
         std::vector<std::string> arguments;
         const ScreenRect at = desktop->windowRect(window);
         for (const char digit : digits) {
-            const int keyCode = keyCodeNamed(std::string("DIGIT_") + digit);
-            const int keyIndex = (keyCode % 10 - 1) * KeyCode::columns + keyCode / 10 - 1;
-            const auto [x, y] = PanelOnScreen::pointIn(panel.regions().keys[static_cast<std::size_t>(keyIndex)]);
+            const KeyCode keyCode = keyCodeNamed(std::string("DIGIT_") + digit);
+            const auto [x, y] = PanelOnScreen::pointIn(panel.regions().keys[keyIndexOf(keyCode).at()]);
             arguments.insert(arguments.end(), {"mousemove", std::to_string(at.left + x), std::to_string(at.top + y), "click", "1"});
         }
         return desktop->xdotool(arguments);

@@ -1,5 +1,5 @@
 /* The code of the last key pressed, for the desktop program's end-to-end
-   test. The CPU sleeps until a key's row line wakes it through its IRQ input,
+   test. The CPU sleeps until a key's return line wakes it through its IRQ input,
    scans the key matrix for the key, shows its KeyCode in the two rightmost
    digits with a point, waits until every key is up, drops the point and
    sleeps again. Before the first key
@@ -59,47 +59,47 @@ static void show_key_down(uint8_t down)
         DISPLAY_RAM[segment >> 3] &= (uint8_t)~(1 << (segment & 7));
 }
 
-static void give_rows_to_irq_inputs(void)
+static void give_lines_to_irq_inputs(void)
 {
     PMR1 |= PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4;
     PMR2 |= PMR2_IRQ0;
 }
 
-static void give_rows_to_port_pins(void)
+static void give_lines_to_port_pins(void)
 {
     PMR1 &= (uint8_t)~(PMR1_IRQ1 | PMR1_IRQ2 | PMR1_IRQ3 | PMR1_IRQ4);
     PMR2 &= (uint8_t)~PMR2_IRQ0;
 }
 
-/* The KeyCode of a key in `column` on a row that reads low. Columns that
-   are outputs drive low (PDR3 stays 0); inputs float. */
-static uint8_t key_in_column(uint8_t columns, uint8_t column)
+/* The KeyCode of a key on `scan_line` and on a return line that reads low.
+   Scan lines that are outputs drive low (PDR3 stays 0); inputs float. */
+static uint8_t key_on_scan_line(uint8_t scan_lines, uint8_t scan_line)
 {
-    uint8_t low_rows, row;
-    PCR3 = columns;
-    low_rows = (uint8_t)~PDR1;
-    for (row = 0; row < KEY_ROWS; ++row)
-        if ((low_rows & row_line_pin[row]) && key_code_at[row][column] != NO_KEY)
-            return key_code_at[row][column];
+    uint8_t low_lines, line;
+    PCR3 = scan_lines;
+    low_lines = (uint8_t)~PDR1;
+    for (line = 0; line < RETURN_LINES; ++line)
+        if ((low_lines & return_line_pin[line]) && key_code_at[line][scan_line] != NO_KEY)
+            return key_code_at[line][scan_line];
     return NO_KEY;
 }
 
 /* From P37 down to P30. */
 static uint8_t find_key(void)
 {
-    /* With no column driven only the key on ground can pull a row low. */
-    uint8_t key = key_in_column(0x00, GROUND_COLUMN);
-    uint8_t column;
-    for (column = KEY_COLUMNS; column-- > 0 && key == NO_KEY;)
-        key = key_in_column((uint8_t)(1 << column), column);
+    /* With no scan line driven only the key on ground can pull a return line low. */
+    uint8_t key = key_on_scan_line(0x00, GROUND_SCAN_LINE);
+    uint8_t scan_line;
+    for (scan_line = SCAN_LINES; scan_line-- > 0 && key == NO_KEY;)
+        key = key_on_scan_line((uint8_t)(1 << scan_line), scan_line);
     return key;
 }
 
 /* A key still held would pull its line low at the IRQ input at once. */
 static void wait_for_release(void)
 {
-    PCR3 = ALL_COLUMNS;
-    while ((PDR1 & ROW_LINE_PINS) != ROW_LINE_PINS)
+    PCR3 = ALL_SCAN_LINES;
+    while ((PDR1 & RETURN_LINE_PINS) != RETURN_LINE_PINS)
         ;
 }
 
@@ -108,11 +108,11 @@ int main(void)
     uint8_t digit, key;
 
     PDR3 = 0x00;
-    PCR3 = ALL_COLUMNS;
+    PCR3 = ALL_SCAN_LINES;
     PCR1 = 0x00;
-    PUCR1 = ROW_LINE_PULL_UPS;
+    PUCR1 = RETURN_LINE_PULL_UPS;
     IEGR = 0x00; /* falling edges */
-    give_rows_to_irq_inputs();
+    give_lines_to_irq_inputs();
     IRR1 = 0x00;
     IENR1 = IENR1_IEN0 | IENR1_IEN1 | IENR1_IEN2 | IENR1_IEN3 | IENR1_IEN4;
     /* Sleep that any interrupt ends: SSBY, LSON, MSON and DTON all 0. */
@@ -130,13 +130,13 @@ int main(void)
         woken = 0;
         while (!woken)
             __asm__ volatile("sleep");
-        give_rows_to_port_pins();
+        give_lines_to_port_pins();
         key = find_key();
         if (key != NO_KEY)
             show_number(key);
         show_key_down(1);
         wait_for_release();
-        give_rows_to_irq_inputs();
+        give_lines_to_irq_inputs();
         show_key_down(0);
     }
 }

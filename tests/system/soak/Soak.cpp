@@ -12,8 +12,8 @@
 
 namespace {
 
-const int onClear = KeyCode::keyNumber(18);
-const int shift = KeyCode::keyNumber(15);
+const KeyNumber onClear = keyNumberOf(KeyCode{18});
+const KeyNumber shift = keyNumberOf(KeyCode{15});
 constexpr std::uint32_t typedDuration = 60;  // x 8,000 states: a key typed on the PC keyboard
 constexpr std::uint64_t typedKeyStates = 2 * typedDuration * 8'000;
 // Turns of the run loop in a row with the CPU asleep after which a stretch
@@ -51,12 +51,12 @@ SoakFigures Soak::run(std::uint64_t states, std::uint64_t actions) {
     runFor(typedKeyStates);  // start-up
     figures.heapAtStart = heapInUse();
     figures.queueAtStart = machine.eventQueue.size();
-    const std::uint64_t start = machine.machineTime;
-    for (std::uint64_t done = 0; done < actions && machine.machineTime - start < states; ++done) act();
-    for (int key = 1; key <= 40; ++key) release(key);
+    const std::uint64_t start = machine.machineTime();
+    for (std::uint64_t done = 0; done < actions && machine.machineTime() - start < states; ++done) act();
+    for (int key = 1; key <= Keys::count; ++key) release(KeyNumber{key});
     typeKey(onClear);  // on again, whatever the last keys did
     runFor(typedKeyStates);
-    figures.machineStates = machine.machineTime - start;
+    figures.machineStates = machine.machineTime() - start;
     figures.heapAtEnd = heapInUse();
     figures.queueAtEnd = machine.eventQueue.size();
     if (figures.queueAtEnd > figures.queueAtStart)
@@ -73,14 +73,14 @@ std::uint32_t Soak::random(std::uint32_t below) {
     return static_cast<std::uint32_t>((seed >> 33) % below);
 }
 
-int Soak::randomKey() { return static_cast<int>(random(40)) + 1; }
+KeyNumber Soak::randomKey() { return {static_cast<int>(random(Keys::count)) + 1}; }
 
 void Soak::act() {
     switch (random(6)) {
         case 0:
         case 1: typeKey(randomKey()); break;
         case 2: {  // mouse-style: down, held a while, up
-            const int key = randomKey();
+            const KeyNumber key = randomKey();
             press(key);
             runFor(random(800'000));
             release(key);
@@ -88,8 +88,8 @@ void Soak::act() {
             break;
         }
         case 3: {  // two keys overlapping
-            const int first = randomKey();
-            const int second = randomKey();
+            const KeyNumber first = randomKey();
+            const KeyNumber second = randomKey();
             press(first);
             runFor(random(200'000));
             press(second);
@@ -117,25 +117,25 @@ void Soak::act() {
     checkDisplay();
 }
 
-void Soak::typeKey(int keyNumber) {
+void Soak::typeKey(KeyNumber keyNumber) {
     machine.pressKeyFor(typedDuration, keyNumber);
     ++figures.keyPresses;
     runFor(typedKeyStates);
 }
 
-void Soak::press(int keyNumber) {
+void Soak::press(KeyNumber keyNumber) {
     machine.pressKey(keyNumber);
     ++figures.keyPresses;
 }
 
-void Soak::release(int keyNumber) { machine.releaseKey(keyNumber); }
+void Soak::release(KeyNumber keyNumber) { machine.releaseKey(keyNumber); }
 
 void Soak::runFor(std::uint64_t states) {
-    const std::uint64_t end = machine.machineTime + states;
+    const std::uint64_t end = machine.machineTime() + states;
     int asleep = 0;
-    for (int slice = 0; machine.machineTime < end && asleep < asleepSliceLimit; ++slice) {
+    for (int slice = 0; machine.machineTime() < end && asleep < asleepSliceLimit; ++slice) {
         if (slice == sliceLimit) {
-            figures.faults.push_back("the run loop hangs at state " + std::to_string(machine.machineTime));
+            figures.faults.push_back("the run loop hangs at state " + std::to_string(machine.machineTime()));
             return;
         }
         machine.runSlice();
@@ -144,11 +144,9 @@ void Soak::runFor(std::uint64_t states) {
 }
 
 void Soak::checkDisplay() {
-    std::uint8_t display[16];
-    machine.readDisplay(display, 16);
-    const std::string text = describeDisplay(display);
+    const std::string text = describeDisplay(machine.readDisplay());
     if (!readsAsNumberOrMessage(text))
-        figures.faults.push_back("display \"" + text + "\" at state " + std::to_string(machine.machineTime));
+        figures.faults.push_back("display \"" + text + "\" at state " + std::to_string(machine.machineTime()));
 }
 
 std::vector<std::uint8_t> builtFirmware() {

@@ -31,11 +31,11 @@ public:
 
 private:
     std::uint32_t random(std::uint32_t below);
-    int randomKey();
+    KeyNumber randomKey();
     void act();
-    void typeKey(int keyNumber);
-    void press(int keyNumber);
-    void release(int keyNumber);
+    void typeKey(KeyNumber keyNumber);
+    void press(KeyNumber keyNumber);
+    void release(KeyNumber keyNumber);
     // Runs `states` of machine time, or until the CPU sleeps with time
     // standing still.
     void runFor(std::uint64_t states);

@@ -9,7 +9,8 @@
 // or each pressed and released (clicks).
 inline std::vector<KeyAction> givenKeys(const std::string& keys, bool clicked) {
     std::vector<KeyAction> out;
-    for (const int key : keyNumbers(keys)) {
+    for (const int number : keyNumbers(keys)) {
+        const KeyNumber key{number};
         if (clicked) {
             out.push_back(KeyAction::press(key));
             out.push_back(KeyAction::release(key));

@@ -44,7 +44,7 @@ public:
         if (!machine.loadRom(firmwareImage().data(), static_cast<std::uint32_t>(firmwareImage().size())))
             throw std::runtime_error("the firmware image does not fit the ROM");
         machine.reset();
-        machine.keyQueue.holdBackWhileLit(segmentNamed("BUSY"), keyNumbers("ON/C").front());
+        machine.keyQueue.holdBackWhileLit(segmentNamed("BUSY"), KeyNumber{keyNumbers("ON/C").front()});
     }
 
     bool run() {
@@ -53,9 +53,7 @@ public:
     }
 
     std::string display() {
-        std::uint8_t bytes[16];
-        machine.readDisplay(bytes, sizeof bytes);
-        return describeDisplay(bytes);
+        return describeDisplay(machine.readDisplay());
     }
 
 private:

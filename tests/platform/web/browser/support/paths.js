@@ -1,4 +1,4 @@
-// What the tests run, as the build tells them (tests/web/CMakeLists.txt).
+// What the tests run, as the build tells them (tests/platform/web/CMakeLists.txt).
 const fs = require('node:fs');
 
 function required(name, what) {

@@ -31,8 +31,7 @@ std::pair<int, int> middleOf(const Region& region) {
 }
 
 std::pair<int, int> keyAt(int keyCode) {
-    const int column = keyCode / 10, row = keyCode % 10;
-    return middleOf(regions().keys[static_cast<std::size_t>((row - 1) * KeyCode::columns + column - 1)]);
+    return middleOf(regions().keys[keyIndexOf(KeyCode{keyCode}).at()]);
 }
 
 std::unique_ptr<PageSession> startPage(std::span<const std::uint8_t> state = {}) {
@@ -110,7 +109,7 @@ TEST(PageSession, TheStateContinuesInAnotherSession) {
     ASSERT_TRUE(bytes) << error;
 
     auto next = startPage(*bytes);
-    EXPECT_EQ(next->machine().machineTime, page->machine().machineTime);
+    EXPECT_EQ(next->machine().machineTime(), page->machine().machineTime());
     EXPECT_EQ(copied(*next), "50.00");
     type(*next, "+1=");
     EXPECT_EQ(copied(*next), "51.00");
@@ -203,7 +202,7 @@ TEST_F(PageAndDesktop, ShareTheStateFile) {
     std::ifstream file(fromDesktop, std::ios::binary);
     const std::vector<std::uint8_t> desktopBytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     auto next = startPage(desktopBytes);
-    EXPECT_EQ(next->machine().machineTime, page->machine().machineTime);
+    EXPECT_EQ(next->machine().machineTime(), page->machine().machineTime());
     EXPECT_EQ(copied(*next), "42.00");
 }
 

@@ -31,33 +31,33 @@ protected:
 
 TEST_F(RealTimePacerTest, RunsEightThousandStatesAMillisecondAndPaysBackWhatASliceRanOver) {
     EXPECT_FALSE(pacer.advance(*machine, 0.5));
-    EXPECT_EQ(machine->machineTime, 4000u);
+    EXPECT_EQ(machine->machineTime(), 4000u);
     // 500 states owed: the slice runs on to the EventCallback at 5000.
     pacer.advance(*machine, 0.0625);
-    EXPECT_EQ(machine->machineTime, 5000u);
+    EXPECT_EQ(machine->machineTime(), 5000u);
     pacer.advance(*machine, 0.0625);
-    EXPECT_EQ(machine->machineTime, 5000u);
+    EXPECT_EQ(machine->machineTime(), 5000u);
     pacer.advance(*machine, 0.125);
-    EXPECT_EQ(machine->machineTime, 6000u);
+    EXPECT_EQ(machine->machineTime(), 6000u);
 }
 
 TEST_F(RealTimePacerTest, AStalledFrameRunsAsTheLongestFrame) {
     pacer.advance(*machine, 1000);
-    EXPECT_EQ(machine->machineTime, 400'000u);
+    EXPECT_EQ(machine->machineTime(), 400'000u);
     pacer.advance(*machine, -5);
-    EXPECT_EQ(machine->machineTime, 400'000u);
+    EXPECT_EQ(machine->machineTime(), 400'000u);
 }
 
 TEST_F(RealTimePacerTest, ASleepingCpuWithNothingQueuedWaitsForInput) {
     halt();
     EXPECT_TRUE(pacer.advance(*machine, 10));
-    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(machine->machineTime(), 4u);
     const std::uint64_t callbackDue = machine->eventQueue.list().front().due;
     EXPECT_TRUE(pacer.advance(*machine, 10));
     EXPECT_EQ(machine->eventQueue.list().front().due, callbackDue);
 
     // A key pressed meanwhile is queued: the machine runs again.
-    machine->pressKeyFor(60, 22);
+    machine->pressKeyFor(60, KeyNumber{22});
     EXPECT_FALSE(waitsForInput(*machine));
 }
 
@@ -67,7 +67,7 @@ TEST_F(RealTimePacerTest, EventsQueuedWhileTheCpuSleepsStillFire) {
     machine->schedule(events.emplace_back("queued", 500, log));
     EXPECT_TRUE(pacer.advance(*machine, 1));
     EXPECT_EQ(log, std::vector<std::string>{"queued"});
-    EXPECT_EQ(machine->machineTime, 4u);
+    EXPECT_EQ(machine->machineTime(), 4u);
 }
 
 // An event that always comes back at the same machine time (nothing does in
