@@ -205,8 +205,8 @@ TEST_F(KeyQueueTest, AfterHostTurnsAtOneMachineTimeTheNextKeyEventComes) {
 TEST_F(KeyQueueTest, TurnsRunningOutBeforeThePressReachesTheSwitchKeepTheOrder) {
     machine->powerDown.powerMode = PowerMode::SleepHigh;
     for (int turn = 1; turn < KeyQueue::haltedTurnLimit; ++turn) keys().hostTurnWhileHalted();
-    keys().give(KeyAction::press(1));
-    keys().give(KeyAction::release(1));
+    keys().give(KeyAction::press(KeyNumber{1}));
+    keys().give(KeyAction::release(KeyNumber{1}));
     keys().hostTurnWhileHalted();
     run();
     expectChanges({{0, 1, true}, {0, 1, false}});
