@@ -5,12 +5,11 @@
 #include <charconv>
 
 #include "frontpanel/DisplayText.h"
+#include "frontpanel/ScientificForm.h"
 
 namespace {
 
-// The exponent of the scientific form fills the rightmost digits: its minus or
-// a blank, then two digits.
-constexpr std::size_t exponentWidth = 3;
+constexpr std::size_t exponentWidth = exponentPlaces;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool allDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), isDigit); }

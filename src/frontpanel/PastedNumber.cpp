@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "frontpanel/FaceplateTables.h"
+#include "frontpanel/ScientificForm.h"
 #include "frontpanel/Utf8.h"
 
 namespace {
@@ -101,7 +103,47 @@ bool incremented(std::string& digits) {
     return true;
 }
 
+// A number as 0.digits × 10^pointAt, its first digit not zero.
+struct Significant {
+    std::string digits;
+    int pointAt = 0;
+};
+
+// The number with its first `keep` digits (none when keep is not above 0),
+// rounded half away from zero, as the calculator rounds; no zero last.
+Significant rounded(Significant number, int keep) {
+    if (keep < static_cast<int>(number.digits.size())) {
+        const bool roundUp = keep >= 0 && number.digits[static_cast<std::size_t>(keep)] >= '5';
+        number.digits.resize(static_cast<std::size_t>(std::max(keep, 0)));
+        if (roundUp && incremented(number.digits)) ++number.pointAt;
+    }
+    while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
+    return number;
+}
+
+// As the display writes it without an exponent: the integer digits ("0" when
+// there are none), then the point and the fraction digits.
+std::string fixedForm(const Significant& number) {
+    const std::string& digits = number.digits;
+    const int pointAt = number.pointAt;
+    const int size = static_cast<int>(digits.size());
+    const int integerDigits = std::max(pointAt, 0);
+    const int fractionDigits = std::max(size - pointAt, 0);
+    std::string typed = integerDigits == 0 ? "0" : digits.substr(0, static_cast<std::size_t>(std::min(pointAt, size)));
+    typed.append(static_cast<std::size_t>(std::max(pointAt - size, 0)), '0');
+    if (fractionDigits > 0) {
+        typed += '.';
+        typed.append(static_cast<std::size_t>(std::max(-pointAt, 0)), '0');
+        typed += digits.substr(static_cast<std::size_t>(integerDigits));
+    }
+    return typed;
+}
+
 KeyCode digitKeyCode(char digit) { return keyCodeNamed(std::string("DIGIT_") + digit); }
+
+void typeDigits(std::vector<KeyCode>& keys, std::string_view digitsAndPoint) {
+    for (const char c : digitsAndPoint) keys.push_back(c == '.' ? keyCodeNamed("POINT") : digitKeyCode(c));
+}
 
 }  // namespace
 
@@ -125,48 +167,44 @@ std::variant<std::vector<KeyCode>, PasteRefusal> keyCodesForNumber(std::string_v
     const std::optional<Mantissa> mantissa = readMantissa(number, decimalComma);
     if (!mantissa) return PasteRefusal::NotANumber;
 
-    // The value is 0.digits × 10^pointAt once the leading zeros are gone.
-    std::string digits = mantissa->digits;
-    int pointAt = mantissa->pointAt + exponent;
-    while (!digits.empty() && digits.front() == '0') {
-        digits.erase(0, 1);
-        --pointAt;
+    Significant value{mantissa->digits, mantissa->pointAt + exponent};
+    while (!value.digits.empty() && value.digits.front() == '0') {
+        value.digits.erase(0, 1);
+        --value.pointAt;
     }
-    if (digits.empty()) return std::vector<KeyCode>{digitKeyCode('0')};
+    if (value.digits.empty()) return std::vector<KeyCode>{digitKeyCode('0')};
 
-    // As many digits as the display shows, at least one before the point:
-    // the digits kept end at the last decimal place left.
-    const int places = lcdDigitCount();
-    if (pointAt > places) return PasteRefusal::TooLarge;
-    const int keep = pointAt + places - std::max(pointAt, 1);
-    if (keep < static_cast<int>(digits.size())) {
-        const bool roundUp = keep >= 0 && digits[static_cast<std::size_t>(keep)] >= '5';
-        digits.resize(static_cast<std::size_t>(std::max(keep, 0)));
-        if (roundUp && incremented(digits)) ++pointAt;
-        if (pointAt > places) return PasteRefusal::TooLarge;
-    }
-    while (!digits.empty() && digits.back() == '0' && pointAt < static_cast<int>(digits.size())) digits.pop_back();
-    while (!digits.empty() && digits.front() == '0') {
-        digits.erase(0, 1);
-        --pointAt;
-    }
-    if (digits.empty()) return PasteRefusal::TooSmall;
-
-    // Typed: the integer digits ("0" when there are none), then the point and
-    // the fraction digits.
-    const int size = static_cast<int>(digits.size());
-    const int integerDigits = std::max(pointAt, 0);
-    const int fractionDigits = std::max(size - pointAt, 0);
-    std::string typed = integerDigits == 0 ? "0" : digits.substr(0, static_cast<std::size_t>(std::min(pointAt, size)));
-    typed.append(static_cast<std::size_t>(std::max(pointAt - size, 0)), '0');
-    if (fractionDigits > 0) {
-        typed += '.';
-        typed.append(static_cast<std::size_t>(std::max(-pointAt, 0)), '0');
-        typed += digits.substr(static_cast<std::size_t>(integerDigits));
-    }
-
+    const KeyCode changeSign = keyCodeNamed("CHANGE_SIGN");
     std::vector<KeyCode> keys;
-    for (const char c : typed) keys.push_back(c == '.' ? keyCodeNamed("POINT") : digitKeyCode(c));
-    if (negative) keys.push_back(keyCodeNamed("CHANGE_SIGN"));
+    // As many digits as the display shows, at least one before the point: the
+    // digits kept end at the last decimal place left. Typed so unless the
+    // display cannot hold the number, or EEX would keep more of its digits.
+    const int places = lcdDigitCount();
+    const int mantissaPlaces = places - exponentPlaces;
+    const int fixedKeep = value.pointAt + places - std::max(value.pointAt, 1);
+    const Significant fixed = rounded(value, fixedKeep);
+    if (fixed.pointAt <= places && fixedKeep >= std::min(static_cast<int>(value.digits.size()), mantissaPlaces)) {
+        typeDigits(keys, fixedForm(fixed));
+        if (negative) keys.push_back(changeSign);
+        return keys;
+    }
+
+    // Otherwise the mantissa, one digit before its point, as wide as the
+    // places beside the exponent (EEX is ignored after a wider one), then EEX
+    // (SHIFT ±) and the exponent, whose sign ± gives after EEX.
+    Significant scientific = rounded(value, mantissaPlaces);
+    // Just below 1E100 the rounding would reach it: the digits as they are.
+    if (scientific.pointAt - 1 > largestExponent && value.pointAt - 1 == largestExponent)
+        scientific = Significant{value.digits.substr(0, static_cast<std::size_t>(mantissaPlaces)), value.pointAt};
+    const int power = scientific.pointAt - 1;
+    if (power > largestExponent) return PasteRefusal::TooLarge;
+    if (power < -largestExponent) return PasteRefusal::TooSmall;
+    typeDigits(keys, scientific.digits.substr(0, 1));
+    if (scientific.digits.size() > 1) typeDigits(keys, "." + scientific.digits.substr(1));
+    if (negative) keys.push_back(changeSign);
+    keys.push_back(keyCodeNamed("SHIFT"));
+    keys.push_back(changeSign);
+    typeDigits(keys, std::to_string(std::abs(power)));
+    if (power < 0) keys.push_back(changeSign);
     return keys;
 }

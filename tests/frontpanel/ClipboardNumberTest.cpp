@@ -98,15 +98,30 @@ TEST(PastedNumber, NumbersAsPeopleWriteAndCopyThem) {
         // Digits past the display's are rounded as the calculator rounds.
         {"3.14159265358979", "3.14159265359"},
         {"0.123456789012345", "0.12345678901"},
-        {"0.000000000006", "0.00000000001"},
+        {"0.00123456789012", "0.00123456789"},
         {"-2.000000000005", "2.00000000001±"},
+        // Beyond the display's digits: mantissa, EEX (SHIFT ±), exponent, a
+        // ± after the mantissa for its sign and after the exponent for its own.
+        {"6.02E23", "6.02SHIFT±23"},
+        {"-6.02e-23", "6.02±SHIFT±23±"},
+        {"1.23456789E14", "1.23456789SHIFT±14"},
+        {"1234567890123", "1.23456789SHIFT±12"},
+        {"1.5E12", "1.5SHIFT±12"},
+        {"999999999999.5", "1SHIFT±12"},
+        {"1.234567895E20", "1.2345679SHIFT±20"},
+        {"0.000000000006", "6SHIFT±12±"},
+        // Where the display's digits would keep fewer than the mantissa's.
+        {"0.0000123456789", "1.23456789SHIFT±5±"},
+        // The ends of the range: just below 1E100 the digits as they are.
+        {"1E99", "1SHIFT±99"},
+        {"9.9999999999E99", "9.99999999SHIFT±99"},
+        {"1E-99", "1SHIFT±99±"},
+        {"9.999999995E-100", "1SHIFT±99±"},
         // What cannot be typed.
-        {"1.23E15", "too large"},
-        {"1.23456789E14", "too large"},
-        {"1234567890123", "too large"},
-        {"999999999999.5", "too large"},
+        {"1E100", "too large"},
+        {"-1e100", "too large"},
         {"1e999", "too large"},
-        {"0.000000000004", "too small"},
+        {"9E-100", "too small"},
         {"1e-999", "too small"},
         {"", "not a number"},
         {"-", "not a number"},
@@ -125,13 +140,28 @@ TEST(PastedNumber, NumbersAsPeopleWriteAndCopyThem) {
     for (const PastedCase& c : cases) EXPECT_EQ(typedText(keyCodesForNumber(c.text, c.decimalComma)), c.typed) << '"' << c.text << '"';
 }
 
-TEST(PastedNumber, TheCopiedFormOfATypeableNumberTypesIt) {
-    for (const char* shown : {"1,264.14", "0.0000005"}) {
-        const auto copied = displayedNumber(Display().show(shown).light("minus").image());
-        ASSERT_TRUE(copied);
-        std::string expected = shown;
-        std::erase(expected, ',');
-        EXPECT_EQ(typedText(keyCodesForNumber(*copied)), expected + "±") << *copied;
+struct CopiedCase {
+    const char* shown;
+    bool scientific;
+    const char* typed;
+};
+
+TEST(PastedNumber, TheCopiedFormOfANumberTypesIt) {
+    const CopiedCase cases[] = {
+        {"1,264.14", false, "1264.14±"},
+        {"0.0000005", false, "0.0000005±"},
+        {"6.02 23", true, "6.02±SHIFT±23"},
+        {"1.23456789-45", true, "1.23456789±SHIFT±45±"},
+        {"9.99999999 99", true, "9.99999999±SHIFT±99"},
+        {"1.-99", true, "1±SHIFT±99±"},
+    };
+    for (const CopiedCase& c : cases) {
+        Display display;
+        display.show(c.shown).light("minus");
+        if (c.scientific) display.light("SCI");
+        const auto copied = displayedNumber(display.image());
+        ASSERT_TRUE(copied) << c.shown;
+        EXPECT_EQ(typedText(keyCodesForNumber(*copied)), c.typed) << *copied;
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(PanelMessages, PasteTypesTheNumberKeyByKey) {
 }
 
 TEST_F(PanelMessages, PasteOfSomethingElseTypesNothing) {
-    for (const char* text : {"twelve", "1.23E15"}) {
+    for (const char* text : {"twelve", "1E100"}) {
         host.clipboard = text;
         panel->onCommand(PanelCommand::Paste);
     }
@@ -114,7 +114,7 @@ TEST_F(PanelMessages, PasteOfSomethingElseTypesNothing) {
 // A paste that cannot be typed says so: the display flashes and a notice
 // tells why, both gone after a while.
 TEST_F(PanelMessages, AFailedPasteFlashesTheDisplayAndSaysWhy) {
-    host.clipboard = "1.23E15";
+    host.clipboard = "1E100";
     panel->onCommand(PanelCommand::Paste);
     EXPECT_TRUE(panel->noticeShown());
     EXPECT_TRUE(panel->showsPassingThings());

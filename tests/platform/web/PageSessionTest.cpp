@@ -87,17 +87,28 @@ TEST(PageSession, KeysTypedAndClickedReachTheCalculator) {
     EXPECT_EQ(copied(*page), "7");
 }
 
+// The firmware takes the keys of a paste as it shows them: a number beyond
+// the display's digits keyed with EEX copies back as pasted.
 TEST(PageSession, ThePastedNumberIsTyped) {
     auto page = startPage();
     settle(*page);
-    page->window().setPastedText("-1264.14");
-    page->input().onCommand(PanelCommand::Paste);
-    for (int tick = 0; tick < 40; ++tick) {
-        page->tick();
-        page->advance(FrontPanel::refreshPeriodMilliseconds);
+    const std::pair<const char*, const char*> cases[] = {
+        {"-1264.14", "-1264.14"},
+        {"-6.02E-23", "-6.02E-23"},
+        {"1.234567891234E45", "1.23456789E45"},
+        {"1234567896123", "1.2345679E12"},
+    };
+    for (const auto& [pasted, shown] : cases) {
+        page->window().setPastedText(pasted);
+        page->input().onCommand(PanelCommand::Paste);
+        for (int tick = 0; tick < 40; ++tick) {
+            page->tick();
+            page->advance(FrontPanel::refreshPeriodMilliseconds);
+        }
+        settle(*page);
+        EXPECT_EQ(copied(*page), shown) << pasted;
+        type(*page, "+");  // the next paste is a new number
     }
-    settle(*page);
-    EXPECT_EQ(copied(*page), "-1264.14");
 }
 
 TEST(PageSession, TheStateContinuesInAnotherSession) {
