@@ -3,7 +3,7 @@
 // display's last change, and to the CPU asleep again with every timer
 // stopped. Every key of the key-sequence tables, each typed once the one
 // before is done, and y^x, LN, e^x, LOG, 10^x, EFF% and NOM% over a spread
-// of arguments; and how soon ON/C stops a search or an amortization schedule.
+// of arguments; AMORT over a spread of loans; and how soon ON/C stops a search or an amortization schedule.
 // Also the image's size and the RAM the firmware uses. Not a test: run it by hand.
 //
 //   ./build/tests/firmware/board/firmware_timing_report
@@ -212,6 +212,19 @@ int main() {
                                            "99.99999 ± SHIFT RCL", "1 SHIFT ± 50 SHIFT RCL",
                                            "1 SHIFT ± 6 SHIFT I/YR 5 SHIFT RCL", "1 SHIFT ± 99 SHIFT I/YR 5 SHIFT RCL"}),
              keyGoal);
+
+    std::printf("\nAMORT over a spread of loans (the last key; goal %llu for FIX 0 to 4 and a mortgage's\n"
+                "amounts, %llu for the rest, which lights BUSY):\n",
+                static_cast<unsigned long long>(keyGoal), static_cast<unsigned long long>(searchGoal));
+    const std::string mortgage = "360 N 6.5 I/YR 200000 PV 0 FV PMT 360 SHIFT STO";
+    const std::string longMortgage = "480 N 7.25 I/YR 950000 PV 0 FV PMT 480 SHIFT STO";
+    printRow("FIX 0-4", worstLastKey(timing, {"DISP 0 " + mortgage, "DISP 2 " + mortgage, "DISP 4 " + mortgage,
+                                              "DISP 0 " + longMortgage, "DISP 2 " + longMortgage,
+                                              "DISP 4 " + longMortgage, "SHIFT PV DISP 2 " + longMortgage}),
+             keyGoal);
+    printRow("DISP 9", worstLastKey(timing, {"DISP 9 " + mortgage}), searchGoal);
+    printRow("DISP .", worstLastKey(timing, {"DISP . " + mortgage}), searchGoal);
+    printRow("huge", worstLastKey(timing, {"DISP 2 360 N 6.5 I/YR 9000000000 PV 0 FV PMT 360 SHIFT STO"}), searchGoal);
 
     std::printf("\nON/C while a search or AMORT works, from ON/C down to BUSY off (goal %llu):\n",
                 static_cast<unsigned long long>(stopGoal));
