@@ -88,19 +88,25 @@ static uint8_t units_negative(const Units *a)
     return (a->limb[0] & 0x8000u) != 0;
 }
 
-static const Units zero_units = {{0, 0, 0, 0}};
+/* Without a struct copy, which costs a call of memcpy on the chip. */
+static void units_clear(Units *a)
+{
+    a->limb[0] = a->limb[1] = a->limb[2] = a->limb[3] = 0;
+}
 
 static void units_negate(Units *a)
 {
-    Units negative = zero_units;
+    Units negative;
+    units_clear(&negative);
     mantissa_subtract(negative.limb, a->limb);
-    *a = negative;
+    units_clear(a);
+    mantissa_add(a->limb, negative.limb);
 }
 
 /* |a| of a below 2^63. */
 static void units_magnitude(Units *result, const Units *a)
 {
-    *result = zero_units;
+    units_clear(result);
     if (units_negative(a))
         mantissa_subtract(result->limb, a->limb);
     else
@@ -247,7 +253,7 @@ static uint8_t schedule_in_units(Schedule *s, const Loan *loan)
     to_units(&binary, &loan->payment, &unit);
     if (!units_from_bfloat(&payment, &binary))
         return SCHEDULE_TOO_LARGE;
-    interest = zero_units;
+    units_clear(&interest);
     for (k = 1; k <= loan->last; ++k) {
         if (rate_solver_asked_to_stop())
             return DEC_STOPPED;
