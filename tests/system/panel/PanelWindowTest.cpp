@@ -20,7 +20,8 @@ using namespace std::chrono_literals;
 
 constexpr int faceWidth = 312;
 constexpr int faceHeight = 560;
-constexpr auto geometryTimeout = 20s;
+// How long a check waits for the window to reach the state it checks.
+constexpr auto stateTimeout = 20s;
 
 
 class PanelWindow : public DesktopTest {
@@ -78,9 +79,15 @@ protected:
         return DesktopTest::waitForDisplay(window, scale, text);
     }
 
-    bool keyShownHeld(int keyCode) {
-        const auto picture = desktop->capture(window);
-        return picture && panel.keyShownHeld(*picture, keyIndexOf(KeyCode{keyCode}), scale);
+    // Polls the window until the key is drawn held, or drawn up.
+    ::testing::AssertionResult waitForKeyShown(int keyCode, bool held) {
+        const auto deadline = std::chrono::steady_clock::now() + stateTimeout;
+        do {
+            const auto picture = desktop->capture(window);
+            if (picture && panel.keyShownHeld(*picture, keyIndexOf(KeyCode{keyCode}), scale) == held) return ::testing::AssertionSuccess();
+            std::this_thread::sleep_for(20ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return ::testing::AssertionFailure() << "key " << keyCode << " is not drawn " << (held ? "held" : "up");
     }
 
     // Polls the window's rectangle until it passes the check: the X server
@@ -88,7 +95,7 @@ protected:
     // program makes them well after the test's input.
     template <typename RectCheck>
     ::testing::AssertionResult waitForRect(RectCheck check) {
-        const auto deadline = std::chrono::steady_clock::now() + geometryTimeout;
+        const auto deadline = std::chrono::steady_clock::now() + stateTimeout;
         Rect r = rect();
         while (!check(r) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(20ms);
@@ -119,7 +126,7 @@ protected:
 TEST_F(PanelWindow, IsTheFaceplateCutToItsOutline) {
     start();
     EXPECT_TRUE(waitForWindowSize(faceWidth, faceHeight));
-    EXPECT_FALSE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, false));
 
     Region outline;
     for (const ScreenRect& part : desktop->windowShape(window))
@@ -136,7 +143,7 @@ TEST_F(PanelWindow, ClickedKeysShowTheirCodes) {
         SCOPED_TRACE("KeyCode " + std::to_string(keyCode));
         click(keyPoint(keyCode));
         EXPECT_TRUE(waitForDisplay(std::to_string(keyCode)));
-        EXPECT_FALSE(keyShownHeld(keyCode));
+        EXPECT_TRUE(waitForKeyShown(keyCode, false));
     }
 }
 
@@ -156,20 +163,20 @@ TEST_F(PanelWindow, RightClicksLatchKeysAndALeftClickLetsThemGo) {
     start();
     click(keyPoint(36), "3");
     EXPECT_TRUE(waitForDisplay("36."));  // the point: a key is down
-    EXPECT_TRUE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, true));
     click(keyPoint(36), "3");
     EXPECT_TRUE(waitForDisplay("36"));
-    EXPECT_FALSE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, false));
 
     click(keyPoint(47), "3");
     EXPECT_TRUE(waitForDisplay("47."));
     click(keyPoint(28), "3");
-    EXPECT_TRUE(keyShownHeld(47));
-    EXPECT_TRUE(keyShownHeld(28));
+    EXPECT_TRUE(waitForKeyShown(47, true));
+    EXPECT_TRUE(waitForKeyShown(28, true));
     click(keyPoint(28));
     EXPECT_TRUE(waitForDisplay("47"));
-    EXPECT_FALSE(keyShownHeld(47));
-    EXPECT_FALSE(keyShownHeld(28));
+    EXPECT_TRUE(waitForKeyShown(47, false));
+    EXPECT_TRUE(waitForKeyShown(28, false));
     click(keyPoint(58));
     EXPECT_TRUE(waitForDisplay("58"));
 }
@@ -183,7 +190,7 @@ TEST_F(PanelWindow, AKeyLatchedAtTheCloseIsUpAfterTheRestart) {
     typeKeys({"alt+F4"});
     expectExitStatusZero();
     start({}, 1, "36");
-    EXPECT_FALSE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, false));
     click(keyPoint(45));
     EXPECT_TRUE(waitForDisplay("45"));
 }
