@@ -5,6 +5,7 @@
 // restart), zoom, the clipboard, the information box, dragging with
 // snapping, and the ways to close it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <thread>
@@ -19,6 +20,8 @@ using namespace std::chrono_literals;
 
 constexpr int faceWidth = 312;
 constexpr int faceHeight = 560;
+// How long a check waits for the window to reach the state it checks.
+constexpr auto stateTimeout = 20s;
 
 
 class PanelWindow : public DesktopTest {
@@ -26,11 +29,13 @@ protected:
     // Starts abacor with the lastkey ROM and waits for its window and for the
     // ROM's first display.
     void start(const std::vector<std::string>& options = {"--fresh"}, int expectedScale = 1, const std::string& display = "0") {
-        // Its state saved beside the log, not in the user's home.
-        std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM, "--state", ::testing::TempDir() + "abacor-panel.state"};
+        // Its state saved beside the log, not in the user's home, and apart
+        // from other runs of these tests at the same time.
+        const std::string files = ::testing::TempDir() + "abacor-panel-" + std::to_string(getpid());
+        std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM, "--state", files + ".state"};
         command.insert(command.end(), options.begin(), options.end());
         program = std::make_unique<ChildProcess>(command, std::vector<std::string>{desktop->displayVariable(), "LANG=C"},
-                                                 ::testing::TempDir() + "abacor-panel.log");
+                                                 files + ".log");
         const auto found = desktop->waitForWindow("Abacor", windowTimeout);
         ASSERT_TRUE(found) << "no window within the time allowed";
         window = *found;
@@ -74,20 +79,37 @@ protected:
         return DesktopTest::waitForDisplay(window, scale, text);
     }
 
-    bool keyShownHeld(int keyCode) {
-        const auto picture = desktop->capture(window);
-        return picture && panel.keyShownHeld(*picture, keyIndexOf(KeyCode{keyCode}), scale);
+    // Polls the window until the key is drawn held, or drawn up.
+    ::testing::AssertionResult waitForKeyShown(int keyCode, bool held) {
+        const auto deadline = std::chrono::steady_clock::now() + stateTimeout;
+        do {
+            const auto picture = desktop->capture(window);
+            if (picture && panel.keyShownHeld(*picture, keyIndexOf(KeyCode{keyCode}), scale) == held) return ::testing::AssertionSuccess();
+            std::this_thread::sleep_for(20ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return ::testing::AssertionFailure() << "key " << keyCode << " is not drawn " << (held ? "held" : "up");
     }
 
-    ::testing::AssertionResult waitForWindowSize(int width, int height) {
-        const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
-        Rect r;
-        while (std::chrono::steady_clock::now() < deadline) {
-            r = rect();
-            if (r.right - r.left == width && r.bottom - r.top == height) return ::testing::AssertionSuccess();
+    // Polls the window's rectangle until it passes the check: the X server
+    // applies a move and a resize as separate requests, and under load the
+    // program makes them well after the test's input.
+    template <typename RectCheck>
+    ::testing::AssertionResult waitForRect(RectCheck check) {
+        const auto deadline = std::chrono::steady_clock::now() + stateTimeout;
+        Rect r = rect();
+        while (!check(r) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(20ms);
+            r = rect();
         }
-        return ::testing::AssertionFailure() << "the window is " << r.right - r.left << " x " << r.bottom - r.top;
+        if (check(r)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the window is " << r.right - r.left << " x " << r.bottom - r.top << " at (" << r.left
+                                             << ", " << r.top << ")";
+    }
+    ::testing::AssertionResult waitForRect(const Rect& wanted) {
+        return waitForRect([&wanted](const Rect& r) { return r == wanted; });
+    }
+    ::testing::AssertionResult waitForWindowSize(int width, int height) {
+        return waitForRect([=](const Rect& r) { return r.right - r.left == width && r.bottom - r.top == height; });
     }
 
     void expectExitStatusZero() {
@@ -104,7 +126,7 @@ protected:
 TEST_F(PanelWindow, IsTheFaceplateCutToItsOutline) {
     start();
     EXPECT_TRUE(waitForWindowSize(faceWidth, faceHeight));
-    EXPECT_FALSE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, false));
 
     Region outline;
     for (const ScreenRect& part : desktop->windowShape(window))
@@ -121,7 +143,7 @@ TEST_F(PanelWindow, ClickedKeysShowTheirCodes) {
         SCOPED_TRACE("KeyCode " + std::to_string(keyCode));
         click(keyPoint(keyCode));
         EXPECT_TRUE(waitForDisplay(std::to_string(keyCode)));
-        EXPECT_FALSE(keyShownHeld(keyCode));
+        EXPECT_TRUE(waitForKeyShown(keyCode, false));
     }
 }
 
@@ -141,20 +163,20 @@ TEST_F(PanelWindow, RightClicksLatchKeysAndALeftClickLetsThemGo) {
     start();
     click(keyPoint(36), "3");
     EXPECT_TRUE(waitForDisplay("36."));  // the point: a key is down
-    EXPECT_TRUE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, true));
     click(keyPoint(36), "3");
     EXPECT_TRUE(waitForDisplay("36"));
-    EXPECT_FALSE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, false));
 
     click(keyPoint(47), "3");
     EXPECT_TRUE(waitForDisplay("47."));
     click(keyPoint(28), "3");
-    EXPECT_TRUE(keyShownHeld(47));
-    EXPECT_TRUE(keyShownHeld(28));
+    EXPECT_TRUE(waitForKeyShown(47, true));
+    EXPECT_TRUE(waitForKeyShown(28, true));
     click(keyPoint(28));
     EXPECT_TRUE(waitForDisplay("47"));
-    EXPECT_FALSE(keyShownHeld(47));
-    EXPECT_FALSE(keyShownHeld(28));
+    EXPECT_TRUE(waitForKeyShown(47, false));
+    EXPECT_TRUE(waitForKeyShown(28, false));
     click(keyPoint(58));
     EXPECT_TRUE(waitForDisplay("58"));
 }
@@ -168,7 +190,7 @@ TEST_F(PanelWindow, AKeyLatchedAtTheCloseIsUpAfterTheRestart) {
     typeKeys({"alt+F4"});
     expectExitStatusZero();
     start({}, 1, "36");
-    EXPECT_FALSE(keyShownHeld(36));
+    EXPECT_TRUE(waitForKeyShown(36, false));
     click(keyPoint(45));
     EXPECT_TRUE(waitForDisplay("45"));
 }
@@ -179,20 +201,24 @@ TEST_F(PanelWindow, ZoomKeysRedrawTheWindowAtTheNewScaleAboutItsCentre) {
     start();
     const Rect before = rect();
     typeKeys({"ctrl+plus"});
-    ASSERT_TRUE(waitForWindowSize(2 * faceWidth, 2 * faceHeight));
-    EXPECT_EQ(rect().left, before.left - faceWidth / 2);
-    EXPECT_EQ(rect().top, before.top - faceHeight / 2);
+    ASSERT_TRUE(waitForRect(Rect{before.left - faceWidth / 2, before.top - faceHeight / 2, before.right + faceWidth / 2,
+                                 before.bottom + faceHeight / 2}));
     scale = 2;
     EXPECT_TRUE(waitForDisplay("0"));
     click(keyPoint(45));
     EXPECT_TRUE(waitForDisplay("45"));
-    typeKeys({"ctrl+plus", "ctrl+plus"});
-    ASSERT_TRUE(waitForWindowSize(3 * faceWidth, 3 * faceHeight));
-    EXPECT_GE(rect().top, 0);
-    EXPECT_LE(rect().bottom, VirtualDesktop::screenHeight);
-    typeKeys({"ctrl+minus", "ctrl+minus"});
-    EXPECT_TRUE(waitForWindowSize(faceWidth, faceHeight));
-    EXPECT_EQ(rect(), before);
+    // One key at a time: each waits for the window the key before made.
+    const auto atScaleThree = [](const Rect& r) {
+        return r.right - r.left == 3 * faceWidth && r.bottom - r.top == 3 * faceHeight && r.top >= 0 && r.bottom <= VirtualDesktop::screenHeight;
+    };
+    typeKeys({"ctrl+plus"});
+    ASSERT_TRUE(waitForRect(atScaleThree));
+    typeKeys({"ctrl+plus"});
+    EXPECT_TRUE(waitForRect(atScaleThree));
+    typeKeys({"ctrl+minus"});
+    EXPECT_TRUE(waitForWindowSize(2 * faceWidth, 2 * faceHeight));
+    typeKeys({"ctrl+minus"});
+    EXPECT_TRUE(waitForRect(before));
 }
 
 // --scale 4 would be taller than the screen: it starts at 3. Without
@@ -210,8 +236,9 @@ TEST_F(PanelWindow, StartsAtTheScaleAskedAsFarAsTheScreenHolds) {
         std::vector<std::string> options{"--fresh"};
         options.insert(options.end(), c.options.begin(), c.options.end());
         start(options, c.scale);
-        EXPECT_TRUE(waitForWindowSize(c.scale * faceWidth, c.scale * faceHeight));
-        EXPECT_GE(rect().top, 0);
+        EXPECT_TRUE(waitForRect([&c](const Rect& r) {
+            return r.right - r.left == c.scale * faceWidth && r.bottom - r.top == c.scale * faceHeight && r.top >= 0;
+        }));
         click(keyPoint(57));
         EXPECT_TRUE(waitForDisplay("57"));
         program.reset();
@@ -280,10 +307,8 @@ TEST_P(WindowDrag, MovesTheWindowAndSnapsItToTheScreenEdge) {
         ASSERT_TRUE(desktop->xdotool({"mousemove", std::to_string(fromX + (toX - fromX) * step / 4), std::to_string(fromY + (toY - fromY) * step / 4)}));
     ASSERT_TRUE(desktop->xdotool({"mouseup", "1"}));
 
-    const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
-    while (rect().left != GetParam().expectedLeft && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(rect().left, GetParam().expectedLeft);
-    EXPECT_EQ(rect().top, before.top + 30);
+    const int left = GetParam().expectedLeft, top = before.top + 30;
+    EXPECT_TRUE(waitForRect(Rect{left, top, left + before.right - before.left, top + before.bottom - before.top}));
     EXPECT_TRUE(program->running());
 }
 

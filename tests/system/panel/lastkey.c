@@ -127,15 +127,18 @@ int main(void)
     LCR |= LCR_ACT;
 
     for (;;) {
-        woken = 0;
         while (!woken)
             __asm__ volatile("sleep");
         give_lines_to_port_pins();
         key = find_key();
+        /* The point before the number: a new number without it would say the
+           next key can already wake the CPU. */
+        show_key_down(1);
         if (key != NO_KEY)
             show_number(key);
-        show_key_down(1);
         wait_for_release();
+        /* Cleared before the lines can wake it, so no wake-up is lost. */
+        woken = 0;
         give_lines_to_irq_inputs();
         show_key_down(0);
     }
