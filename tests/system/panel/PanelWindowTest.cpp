@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -31,7 +32,7 @@ protected:
     void start(const std::vector<std::string>& options = {"--fresh"}, int expectedScale = 1, const std::string& display = "0") {
         // Its state saved beside the log, not in the user's home, and apart
         // from other runs of these tests at the same time.
-        const std::string files = ::testing::TempDir() + "abacor-panel-" + std::to_string(getpid());
+        files = ::testing::TempDir() + "abacor-panel-" + std::to_string(getpid());
         std::vector<std::string> command{ABACOR, "--rom", LASTKEY_ROM, "--state", files + ".state"};
         command.insert(command.end(), options.begin(), options.end());
         program = std::make_unique<ChildProcess>(command, std::vector<std::string>{desktop->displayVariable(), "LANG=C"},
@@ -41,6 +42,16 @@ protected:
         window = *found;
         scale = expectedScale;
         ASSERT_TRUE(waitForDisplay(display));
+    }
+
+    // The state and log stay behind only when they may tell why a test failed.
+    void TearDown() override {
+        program.reset();
+        if (!files.empty() && !HasFailure()) {
+            std::remove((files + ".state").c_str());
+            std::remove((files + ".log").c_str());
+            std::remove((files + ".state.lock").c_str());
+        }
     }
 
     Rect rect() {
@@ -119,6 +130,7 @@ protected:
     }
 
     std::unique_ptr<ChildProcess> program;
+    std::string files;  // the state and log of this run, without their endings
     WindowId window = 0;
     int scale = 1;
 };
