@@ -33,15 +33,25 @@ protected:
     static ::testing::AssertionResult waitForDisplay(WindowId window, int scale, const std::string& text, VirtualDesktop& on) {
         static const PanelOnScreen face;
         std::string seen = "(no picture)";
-        const auto deadline = std::chrono::steady_clock::now() + displayTimeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto picture = on.capture(window)) {
-                seen = face.displayText(*picture, scale);
-                if (seen == text) return ::testing::AssertionSuccess();
-            }
+        const bool shown = pollUntil(displayTimeout, [&] {
+            const auto picture = on.capture(window);
+            if (!picture) return false;
+            seen = face.displayText(*picture, scale);
+            return seen == text;
+        });
+        if (shown) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the display shows \"" << seen << "\", not \"" << text << "\"";
+    }
+
+    // Asks `done` every 20 ms until it holds or the timeout has passed; whether it held.
+    template <typename Done>
+    static bool pollUntil(std::chrono::steady_clock::duration timeout, Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return ::testing::AssertionFailure() << "the display shows \"" << seen << "\", not \"" << text << "\"";
+        return true;
     }
 
     static inline std::unique_ptr<VirtualDesktop> desktop;

@@ -92,12 +92,11 @@ protected:
 
     // Polls the window until the key is drawn held, or drawn up.
     ::testing::AssertionResult waitForKeyShown(int keyCode, bool held) {
-        const auto deadline = std::chrono::steady_clock::now() + stateTimeout;
-        do {
+        const bool shown = pollUntil(stateTimeout, [&] {
             const auto picture = desktop->capture(window);
-            if (picture && panel.keyShownHeld(*picture, keyIndexOf(KeyCode{keyCode}), scale) == held) return ::testing::AssertionSuccess();
-            std::this_thread::sleep_for(20ms);
-        } while (std::chrono::steady_clock::now() < deadline);
+            return picture && panel.keyShownHeld(*picture, keyIndexOf(KeyCode{keyCode}), scale) == held;
+        });
+        if (shown) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "key " << keyCode << " is not drawn " << (held ? "held" : "up");
     }
 
@@ -106,13 +105,12 @@ protected:
     // program makes them well after the test's input.
     template <typename RectCheck>
     ::testing::AssertionResult waitForRect(RectCheck check) {
-        const auto deadline = std::chrono::steady_clock::now() + stateTimeout;
-        Rect r = rect();
-        while (!check(r) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-            r = rect();
-        }
-        if (check(r)) return ::testing::AssertionSuccess();
+        Rect r;
+        if (pollUntil(stateTimeout, [&] {
+                r = rect();
+                return check(r);
+            }))
+            return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the window is " << r.right - r.left << " x " << r.bottom - r.top << " at (" << r.left
                                              << ", " << r.top << ")";
     }
@@ -280,12 +278,10 @@ TEST_F(PanelWindow, TheEmblemOpensTheInformationBoxAndReturnClosesIt) {
         return std::array<std::uint8_t, 3>{p[0], p[1], p[2]};
     };
     const auto waitForPixel = [&pixelAt](auto wanted) {
-        const auto deadline = std::chrono::steady_clock::now() + windowTimeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (const auto pixel = pixelAt(); pixel && wanted(*pixel)) return true;
-            std::this_thread::sleep_for(20ms);
-        }
-        return false;
+        return pollUntil(windowTimeout, [&] {
+            const auto pixel = pixelAt();
+            return pixel && wanted(*pixel);
+        });
     };
     const auto bare = pixelAt();
     ASSERT_TRUE(bare);
